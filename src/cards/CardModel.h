@@ -1,0 +1,44 @@
+#pragma once
+// Card and suit codes, the ranking of cards under a trump suit (bowers and
+// jokers), and the short text forms of cards, suits and seats.
+//
+// Card code: 0..51 = suit * 13 + rank (rank 0 = Two .. 12 = Ace), 52 low joker,
+// 53 high joker, -2 no card. Suit code: 0 Diamonds, 1 Clubs, 2 Hearts,
+// 3 Spades, 4 No Trump (also a joker with no suit), -2 none, 6 any suit in
+// queries. The functions that depend on the contract take the trump suit and
+// the declared joker suit; the contract record has members that pass its own.
+#include <string>
+
+namespace fh {
+
+constexpr int kNoCard = -2;
+constexpr int kNone = -2;
+constexpr int kLowJoker = 52;
+constexpr int kHighJoker = 53;
+constexpr int kDiamonds = 0, kClubs = 1, kHearts = 2, kSpades = 3, kNoTrump = 4, kAnySuit = 6;
+constexpr int kJack = 9, kAce = 12;
+constexpr int kLeftBowerRank = 13, kRightBowerRank = 14, kLowJokerRank = 15, kHighJokerRank = 16;
+// Flags as the program's files and option strings hold them.
+constexpr int kTrue = -1, kFalse = 0;
+
+int MakeCard(int rank, int suit);
+int EffectiveSuit(int card, int trump, int jokerSuit);
+int EffectiveRank(int card, int trump, int jokerSuit);
+// The same-colour suit of a trump: (trump + 2) mod 4, or the trump itself
+// when it is none or No Trump.
+int OppositeColourSuit(int trump);
+
+std::string GetCardText(int card);
+int CardFromText(const std::string& text);
+std::string GetRankLetter(int card, int trump, int jokerSuit);
+std::string GetSuitLetter(int suit);
+std::string GetSuitName(int suit);
+int SuitValueFromLetter(const std::string& letter);
+int RankFromLetter(const std::string& letter);
+std::string GetSeatName(int seat);
+int SeatFromText(const std::string& text);
+
+// The text tables are constant; this only makes sure they are ready.
+void BuildCardTables();
+
+}  // namespace fh

@@ -1,0 +1,7 @@
+#include "cards/Deck.h"
+
+namespace fh {
+
+clsDeck::clsDeck(Core& core) : m_core(core) { (void)m_core; }
+
+}  // namespace fh

@@ -1,0 +1,7 @@
+#include "flow/Engine.h"
+
+namespace fh {
+
+clsEngine::clsEngine(Core& core) : m_core(core) { (void)m_core; }
+
+}  // namespace fh

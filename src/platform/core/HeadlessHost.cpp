@@ -1,0 +1,50 @@
+#include "platform/core/HeadlessHost.h"
+
+namespace fh {
+
+HeadlessHost::HeadlessHost() = default;
+
+void HeadlessHost::Sleep(int milliseconds) {
+  if (milliseconds > 0) m_clock += milliseconds;
+}
+
+void HeadlessHost::PumpEvents() {
+  ++pumpCount;
+  ++m_clock;  // time passes a little with every pump
+  if (onPump) onPump();
+}
+
+int HeadlessHost::ShowMessage(const std::string& text, int buttons, const std::string& /*caption*/) {
+  messages.push_back(text);
+  if (!messageAnswers.empty()) {
+    int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+  }
+  switch (buttons) {
+    case kButtonsYesNo:
+    case kButtonsYesNoCancel:
+      return kAnswerYes;
+    default:
+      return kAnswerOk;
+  }
+}
+
+std::string HeadlessHost::InputBox(const std::string& prompt, const std::string& /*title*/,
+                                   const std::string& defaultText) {
+  messages.push_back(prompt);
+  if (inputAnswers.empty()) return defaultText;
+  std::string answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  return answer;
+}
+
+std::string HeadlessHost::ChooseFile(const std::string& /*title*/, const std::string& /*filter*/,
+                                     const std::string& /*proposedName*/, bool /*forSaving*/) {
+  if (fileAnswers.empty()) return "";
+  std::string answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
+}  // namespace fh

@@ -1,0 +1,58 @@
+#pragma once
+// What the core needs from the world outside it: time, the event pump, the
+// modal interactions (message boxes, questions, text input, file choosers),
+// the settings store, the folders, and the notifications by which the flow
+// tells the window to redraw. The program implements it on Qt; tests and the
+// simulation tool use the headless host, which answers from a script.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Paths.h"
+
+namespace fh {
+
+class SettingsStore;
+
+// Buttons of a message box and the answers it gives.
+enum MessageButtons { kButtonsOk = 0, kButtonsOkCancel = 1, kButtonsYesNoCancel = 3, kButtonsYesNo = 4 };
+enum MessageAnswer { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
+
+struct MemoryFigures {
+  std::uint64_t totalPhysical = 0;
+  std::uint64_t availablePhysical = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Time: a steady millisecond clock and sleeping.
+  virtual long TickCount() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+  // Processes pending window events once (clicks, keys, menu commands).
+  virtual void PumpEvents() = 0;
+
+  // Modal interactions.
+  virtual int ShowMessage(const std::string& text, int buttons, const std::string& caption) = 0;
+  virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText) = 0;
+  // Returns the chosen path, or "" when the chooser was cancelled.
+  virtual std::string ChooseFile(const std::string& title, const std::string& filter,
+                                 const std::string& proposedName, bool forSaving) = 0;
+
+  virtual SettingsStore& Settings() = 0;
+  virtual const Paths& Folders() const = 0;
+
+  // System figures.
+  virtual MemoryFigures Memory() const = 0;
+  virtual int ScreenColorDepth() const = 0;
+
+  // Notifications to the window; the headless host ignores them.
+  virtual void RefreshView() {}
+  virtual void SetStatusPrompt(const std::string& /*text*/) {}
+  virtual void SetStatbarText(const std::string& /*text*/) {}
+  virtual void ShowTurnIndicator(int /*seat*/) {}
+  virtual void PlaySoundEvent(int /*slot*/) {}
+};
+
+}  // namespace fh
