@@ -1,0 +1,25 @@
+#pragma once
+// Key files: text files of "key=value" lines (plug-in descriptors,
+// personality files, taunt texts, the network configuration, the chat macros).
+#include <filesystem>
+#include <string>
+
+namespace fh {
+
+// Reads one value of a key file; "" when the file or the key is missing.
+//  - The first line that starts with the key (case ignored) followed by "=",
+//    " = " or " =" gives the rest of the line.
+//  - A line that starts with the key in double quotes gives the text between
+//    the next pair of double quotes.
+//  - A value "START BLOCK" gives the following lines up to the line
+//    "<key>=END BLOCK", joined with line breaks.
+//  - A key ending in "*" is a prefix: the result is the full name of the
+//    first key that starts with it.
+// In every value "|" becomes a line break, "<GAME>" becomes "Five Hundred"
+// and "<LGAME>" becomes "500".
+std::string ReadKeyValue(const std::filesystem::path& keyFile, const std::string& key);
+
+// The same over text already in memory.
+std::string ReadKeyValueFromText(const std::string& text, const std::string& key);
+
+}  // namespace fh
