@@ -2,6 +2,6 @@
 
 namespace fh {
 
-clsEngine::clsEngine(Core& core) : m_core(core) { (void)m_core; }
+clsEngine::clsEngine(Core& core) : m_core(core) {}
 
 }  // namespace fh

@@ -1,11 +1,30 @@
 #pragma once
 // The game engine: the nested loops of game, hand and trick, and the flow
 // flags by which window commands ask the running flow to unwind or restart.
+//
+// The flow runs on the one thread. It waits only inside Pause,
+// WaitForHumanSelection and PumpEvents, where the window's events run; those
+// events set the table's selection or raise the flags below and never call
+// the flow. After every call to a lower routine the flow looks at the flags
+// and unwinds or restarts.
 #include <string>
+
+#include "platform/core/Host.h"
 
 namespace fh {
 
 class Core;
+
+// Key codes the engine's key handler knows (the window maps its keys to these).
+enum EngineKey {
+  kKeyEnter = 13,
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyEquals = 187,
+};
 
 class clsEngine {
  public:
@@ -37,16 +56,107 @@ class clsEngine {
   bool m_flgDoneBidding = false;
   bool m_flgHighlight = true;
   bool m_flgPlayAhead = true;
+  // Option "CP" ("F" by default: allowed without confirmation).
   bool flgAllowPractice = true;
-  bool flgConfirmPractice = true;
+  bool flgConfirmPractice = false;
+  // Option "CT" ("Y" by default: guaranteed tricks are conceded without asking)
+  // and "CdPts" ("N").
   bool flgConcedeTricks = true;
-  bool flgConcedePoints = true;
-  bool m_flgConfirmConcede = true;
+  bool flgConcedePoints = false;
+  bool m_flgConfirmConcede = false;
   bool m_flgInsideVbIde = false;
   bool m_flgMenuOnStartup = true;
+  // Option "AP": autoplay South's last card, 0 No, 1 In Hand, 2 In Suit.
+  int m_flgAutoplayModeLast = 0;
+  // Cleared whenever the computer plays a turn.
+  bool m_flgAutoplayMode = false;
+  // The kitty exchange is always a discard.
+  int m_iDirToPass = 2;
+  // Happy flags per seat, set by the trick reaction, cleared by the view.
+  bool m_flgHappy[4] = {false, false, false, false};
+
+  // --- flow helpers (through the host) ---
+  // The program's message box; returns the button pressed.
+  int ShowMessage(const std::string& text, int buttons = kButtonsOk, const std::string& caption = "");
+  // A Yes/No question. A concession offer is answered Yes by itself when
+  // concessions need no confirmation.
+  bool Confirm(const std::string& text, bool concessionOffer = false);
+  // One paced step: pumps events, then sleeps until start + seconds (start -1
+  // means now).
+  void Pause(long startTick, double seconds);
+  // Pumps events until the table has a selection or a flow flag is raised.
+  void WaitForHumanSelection();
+  void PumpEvents();
+  // True when a flag asks the running hand to unwind or restart.
+  bool HandInterrupted() const;
+
+  // --- game and hand loop ---
+  void NewGame();
+  void NewHand();
+  void NewBidBlind();
+  void NewPlay();
+  int NewTrick(int leader);
+  void EndOfHand();
+  void EndOfGame(int winner, int score, int otherScore, const std::string& reason);
+  void EndReplayToRound();
+  void LoadTutorialHand();
+
+  // The game-end decision after a hand; shows the tie messages.
+  struct GameEnd {
+    bool over = false;
+    int winner = -2;
+    int score = 0;       // the human's (side's) score
+    int otherScore = 0;  // the best opposing score
+    std::string reason;  // "scorelimit" or "handlimit"
+  };
+  GameEnd DecideGameEnd();
+
+  // --- auction and kitty exchange ---
+  void NewBid();
+  void BidHand(int seat);
+  // The typed bid entry; returns the selected bid or -2 when nothing was
+  // selected. Sets the table's selection and ends the wait on a bid.
+  int TypedBidEntry();
+  void NewPass();
+  void PassCards(int seat);
+  void ApplyKittyExchange();
+
+  // --- card play ---
+  int PlayCard(int seat);
+  void KeyUp(int keyCode, int shift);
+  bool ConfirmComputerActs();
+
+  // --- practice commands (engine side; the window asks its questions first) ---
+  // Each returns true when it went ahead.
+  bool TakeBack();
+  bool RebidHand();
+  bool RedealHand();
+  bool ReplayHand();
+  bool ToggleComputerPlayout();
+
+  // Where the last game ended (for tools and tests); -2 while none ended.
+  int LastWinner() const { return m_iLastWinner; }
 
  private:
   Core& m_core;
+  int m_iLastWinner = -2;
+  // Per hand: concession offers enabled, and an offer already made.
+  bool m_flgConcedeThisHand = false;
+  bool m_flgConcessionOffered = false;
+  // Joker declaration of the current turn.
+  bool m_flgDeclaringJoker = false;
+  int m_iJokerSlot = -2;
+
+  // Helpers shared by the loops.
+  int PersonalityFor(int seat) const;
+  bool IsHumanStyle(int seat) const;
+  void StopHinting();
+  void OfferConcession(int winner);
+  int ComputerPlay(int seat);
+  void DeclareComputerJoker(int seat);
+  void UndoCardPlay(int& result);
+  bool AuctionComplete() const;
+  void ShowBidGrid(bool shown);
 };
 
 }  // namespace fh
