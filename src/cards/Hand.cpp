@@ -1,7 +1,213 @@
 #include "cards/Hand.h"
 
+#include "cards/CardModel.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "rules/Playfield.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+
 namespace fh {
 
-clsHand::clsHand(Core& core) : m_core(core) { (void)m_core; }
+namespace {
+bool IsCardCode(int card) { return card >= 0 && card <= kHighJoker; }
+}  // namespace
+
+clsHand::clsHand(Core& core) : m_core(core) {
+  ClearCards();
+  m_selection.fill(kNoCard);
+  for (Row& row : m_passed) row.fill(kNoCard);
+}
+
+void clsHand::ClearCards() {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    m_hands[seat].fill(kNoCard);
+    m_hidden[seat].fill(kNoCard);
+    m_dealt[seat].fill(kNoCard);
+  }
+  m_kitty.fill(kNoCard);
+  m_hiddenKitty.fill(kNoCard);
+}
+
+int clsHand::Maker() const { return m_core.trickcard ? m_core.trickcard->GetMaker() : kNone; }
+
+bool clsHand::InKittyExchange() const {
+  return m_core.engine && m_core.engine->m_strGameState == "NewPass";
+}
+
+int clsHand::KittySlots() const {
+  const int size = GetKittySize();
+  if (size < 0) return 0;
+  return size < kMaxKitty ? size : kMaxKitty;
+}
+
+void clsHand::SetCard(int seat, int slot, int card) {
+  if (ValidSeat(seat) && ValidSlot(slot)) m_hands[seat][slot] = card;
+}
+
+int clsHand::GetCard(int seat, int slot) const {
+  if (slot >= kKittySlotBase) {
+    const int k = slot - kKittySlotBase;
+    return k < KittySlots() ? m_kitty[k] : kNoCard;
+  }
+  if (!ValidSeat(seat) || !ValidSlot(slot)) return kNoCard;
+  return m_hands[seat][slot];
+}
+
+void clsHand::SetCardDealt(int seat, int slot, int card) {
+  if (slot >= kMaxCardsInHand) {
+    m_core.host.ShowMessage("SetCardDealt: Cardpos >= MAX_CARDS_IN_  Continuing...", kButtonsOk, "");
+    return;
+  }
+  if (!ValidSeat(seat) || !ValidSlot(slot)) return;
+  m_dealt[seat][slot] = card;
+  m_hands[seat][slot] = card;
+  m_hidden[seat][slot] = kNoCard;
+}
+
+int clsHand::GetCardDealt(int seat, int slot) const {
+  if (!ValidSeat(seat) || !ValidSlot(slot)) return kNoCard;
+  return m_dealt[seat][slot];
+}
+
+void clsHand::SaveDealtHands() {
+  m_dealt = m_hands;
+  for (Hand& hidden : m_hidden) hidden.fill(kNoCard);
+}
+
+void clsHand::RestoreCards(bool usePlayed) {
+  clsPlayfield* trick = m_core.playfield.get();
+  if (usePlayed && trick && trick->GetRoundsLeft() > 0) {
+    for (int seat = 0; seat < kSeats; ++seat)
+      if (trick->GetCard(seat) != kNoCard) trick->ReturnCard(seat);
+    for (int seat = 0; seat < kSeats; ++seat)
+      for (int round = 1; round < trick->GetRound(); ++round) AddCard(seat, trick->GetHistory(round, seat));
+  } else {
+    m_hands = m_dealt;
+  }
+  SortHands();
+}
+
+bool clsHand::AddCard(int seat, int card) {
+  if (!ValidSeat(seat) || !IsCardCode(card)) return false;
+  // A card already held stays single, even when it lies after an empty slot.
+  if (HasCardValue(seat, card)) return true;
+  for (int& slot : m_hands[seat]) {
+    if (slot == kNoCard) {
+      slot = card;
+      return true;
+    }
+  }
+  // A full hand asks for a new deal rather than losing the card.
+  if (m_core.engine) m_core.engine->m_flgRedealHand = true;
+  return false;
+}
+
+void clsHand::SetKittyCard(int slot, int card) {
+  if (ValidKittySlot(slot)) m_kitty[slot] = card;
+}
+
+int clsHand::GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitty[slot] : kNoCard; }
+
+int clsHand::GetKittySize() const {
+  if (!m_core.scorecard) return 0;
+  return m_core.scorecard->GetCardsInDeck() % 10 + m_core.scorecard->m_iJokers;
+}
+
+int clsHand::CountCards(int seat) const {
+  if (!ValidSeat(seat)) return 0;
+  int count = 0;
+  for (int card : m_hands[seat])
+    if (card != kNoCard) ++count;
+  return count;
+}
+
+int clsHand::CountCardsKitty() const {
+  int count = 0;
+  for (int card : m_kitty)
+    if (card != kNoCard) ++count;
+  return count;
+}
+
+int clsHand::CountJokers(int seat) const {
+  if (!ValidSeat(seat) || !m_core.scorecard || m_core.scorecard->m_iJokers == 0) return 0;
+  int count = 0;
+  for (int joker : {kLowJoker, kHighJoker})
+    if (Card2Index(seat, joker) != kNoCard) ++count;
+  return count;
+}
+
+bool clsHand::HasCard(int seat, int suit, int rank) const { return HasCardValue(seat, suit * 13 + rank); }
+
+bool clsHand::HasCardValue(int seat, int card) const {
+  if (!ValidSeat(seat) || !IsCardCode(card)) return false;
+  for (int held : m_hands[seat])
+    if (held == card) return true;
+  return false;
+}
+
+bool clsHand::HasCardWithKitty(int seat, int suit, int rank) const {
+  const int card = suit * 13 + rank;
+  if (!IsCardCode(card)) return false;
+  for (int kitty : m_kitty)
+    if (kitty == card) return true;
+  return HasCardValue(seat, card);
+}
+
+bool clsHand::CardExists(int seat, int slot) const {
+  return ValidSeat(seat) && ValidSlot(slot) && m_hands[seat][slot] != kNoCard;
+}
+
+int clsHand::Card2Index(int seat, int card) const {
+  if (!ValidSeat(seat) || !IsCardCode(card)) return kNoCard;
+  for (int slot = 0; slot < kMaxCardsInHand; ++slot)
+    if (m_hands[seat][slot] == card) return slot;
+  return IsCardHidden(seat, card);
+}
+
+int clsHand::IsCardHidden(int seat, int card) const {
+  if (!ValidSeat(seat) || !IsCardCode(card)) return kNoCard;
+  for (int slot = 0; slot < kMaxCardsInHand; ++slot)
+    if (m_hidden[seat][slot] == card) return slot;
+  return kNoCard;
+}
+
+int clsHand::WhoHasCardValue(int card) const {
+  for (int seat = 0; seat < kSeats; ++seat)
+    if (HasCardValue(seat, card)) return seat;
+  return kNone;
+}
+
+int clsHand::WhoWasDealtCardValue(int card) const {
+  if (!IsCardCode(card)) return kNone;
+  for (int seat = 0; seat < kSeats; ++seat)
+    for (int dealt : m_dealt[seat])
+      if (dealt == card) return seat;
+  return kNone;
+}
+
+int clsHand::GetKittyIndexFromCard(int card) const {
+  if (!IsCardCode(card)) return kNoCard;
+  for (int slot = 0; slot < kMaxKitty; ++slot)
+    if (m_kitty[slot] == card) return slot;
+  if (!m_flgAssigningCards)
+    for (int slot = 0; slot < kMaxKitty; ++slot)
+      if (m_hiddenKitty[slot] == card) return slot;
+  return kNoCard;
+}
+
+int clsHand::GetVisibleCardIdx(int seat, int card) const {
+  if (!ValidSeat(seat) || !IsCardCode(card)) return kNoCard;
+  int position = 0;
+  for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
+    const int held = m_hands[seat][slot];
+    if (held == card) {
+      const bool reversed = m_core.scorecard && m_core.scorecard->m_flgSortHigh;
+      return reversed ? CountCards(seat) - 1 - position : position;
+    }
+    if (held != kNoCard) ++position;
+  }
+  return kNoCard;
+}
 
 }  // namespace fh

@@ -1,15 +1,149 @@
 #pragma once
-// Every seat's cards: as dealt, held and hidden; the kitty; the human's selection.
+// Every seat's cards: as dealt, held and hidden; the kitty; the human's
+// selection; the cards each seat discarded at the kitty exchange.
+//
+// Cards are card codes (cards/CardModel.h), -2 an empty slot; seats are 0..3.
+// Reads outside the stores answer -2 or false, writes outside are ignored.
+#include <array>
+#include <string>
+
 namespace fh {
 
 class Core;
 
 class clsHand {
  public:
+  static constexpr int kMaxCardsInHand = 17;
+  static constexpr int kMaxKitty = 6;
+  static constexpr int kSeats = 4;
+  // GetCard(seat, kKittySlotBase + k) reads kitty slot k.
+  static constexpr int kKittySlotBase = 1000;
+
   explicit clsHand(Core& core);
 
+  // Sort order: 0..3 a suit order (that suit rightmost), 4 by rank (South
+  // only), 5 "Smart", 6 manual (never sorted here), -2 none yet (as 3).
+  // Setting the trump suit stores the trump here (No Trump stores -2).
+  int m_iSortSuit = -2;
+  // What the view shows: the hovered slot, every hand face up, the partner's
+  // hand, all hands see-through.
+  int m_iHighLight = -2;
+  bool m_flgViewCards = false;
+  bool m_flgViewPartnersCards = false;
+  bool m_flgXRay = false;
+  // Set by the card-assignment window while it is open: kitty lookups then
+  // ignore the hidden kitty.
+  bool m_flgAssigningCards = false;
+
+  // --- the stores ---
+  void ClearCards();
+  void SetCard(int seat, int slot, int card);
+  int GetCard(int seat, int slot) const;
+  void SetCardDealt(int seat, int slot, int card);
+  int GetCardDealt(int seat, int slot) const;
+  void SaveDealtHands();
+  void RestoreCards(bool usePlayed);
+  bool AddCard(int seat, int card);
+  void SetKittyCard(int slot, int card);
+  int GetKittyCard(int slot) const;
+  int GetKittySize() const;
+
+  // --- counts and lookups ---
+  int CountCards(int seat) const;
+  int CountCardsKitty() const;
+  int CountJokers(int seat) const;
+  bool HasCard(int seat, int suit, int rank) const;
+  bool HasCardValue(int seat, int card) const;
+  bool HasCardWithKitty(int seat, int suit, int rank) const;
+  bool CardExists(int seat, int slot) const;
+  int Card2Index(int seat, int card) const;
+  int IsCardHidden(int seat, int card) const;
+  int WhoHasCardValue(int card) const;
+  int WhoWasDealtCardValue(int card) const;
+  int GetKittyIndexFromCard(int card) const;
+  // Position of the card among the seat's occupied slots, from the other end
+  // when the hand is shown highest card first.
+  int GetVisibleCardIdx(int seat, int card) const;
+
+  // --- hiding (HandHiding.cpp) ---
+  void HideCard(int seat, int slot);
+  void UnHideCard(int seat, int slot);
+  void HideSuit(int seat, int suit);
+  void HideCardWithKitty(int card);
+  void UnHideCardWithKitty(int card);
+  void HideSuitWithKitty(int suit);
+  void UnHideAllCards(int seat);
+  void UnHideKitty(bool alsoSelected);
+
+  // --- suit counts and rank picks (HandCounts.cpp) ---
+  int SuitCount(int seat, int suit) const;
+  int SuitCountDealt(int seat, int suit) const;
+  int SuitCountNoTrump(int seat, int suit) const;
+  int SuitCountWithKitty(int suit) const;
+  int AllSuitCount(int suit) const;
+  bool HighestNotPlayed(int card) const;
+  int PickHighRankWithKitty(int suit) const;
+  int PickLowRankWithKitty(int suit) const;
+
+  // --- sorting (HandSort.cpp) ---
+  void SortHands();
+  void SortKitty();
+  void SetSortHandAlgo(int sortValue);
+  int GetSortHandAlgo() const { return m_iSortSuit; }
+
+  // The Farmer's hand check after a deal (HandRedeal.cpp): no Ace, no face
+  // card, no bower and no joker among slots 0..9.
+  bool IsFarmersHand(int seat) const;
+  void CheckForRedealHands();
+
+  // --- the human's selection and the passed cards (HandSelection.cpp) ---
+  void SetPassSelections(int slot, int card);
+  int GetPassSelections(int slot) const;
+  int GetPassSelectCount() const;
+  bool IsCardSelected(int card) const;
+  void SetCardPopup(int southSlot);
+  int GetCardPopup() const;
+  void ResetPassCards();
+  void SetCardPassed(int seat, int slot, int card);
+  int GetCardPassed(int seat, int slot) const;
+
+  // --- text forms (HandSelection.cpp) ---
+  // "AS,KH,LJ," (every card followed by a comma); "" for an empty hand.
+  std::string GetCardsString(int seat) const;
+  // "AS,KH,LJ" (no trailing comma).
+  std::string GetKittyString() const;
+  std::string GetPassSelectionString() const;
+  void SetPassSelectionString(const std::string& text);
+  std::string GetCardsPassedBufferString(int seat) const;
+  void SetCardsPassedBufferString(int seat, const std::string& text);
+
  private:
+  using Hand = std::array<int, kMaxCardsInHand>;
+  using Row = std::array<int, kMaxKitty>;
+
+  static bool ValidSeat(int seat) { return seat >= 0 && seat < kSeats; }
+  static bool ValidSlot(int slot) { return slot >= 0 && slot < kMaxCardsInHand; }
+  static bool ValidKittySlot(int slot) { return slot >= 0 && slot < kMaxKitty; }
+  // Kitty slots in use: the kitty size, at most the store's six.
+  int KittySlots() const;
+  int Maker() const;
+  bool InKittyExchange() const;
+  // The counting rule of the suit counts: jokers count as the trump, the
+  // other Jack of the trump colour as trump when `bowers` is set.
+  int CountingSuit(int card, bool bowers) const;
+  int CountSuitIn(const Hand& hand, int suit, bool bowers) const;
+  int PickWithKitty(int suit, bool high) const;
+  void ExchangeSort(int* cards, int count, int sortValue) const;
+  void SortSouthByRank();
+
   Core& m_core;
+  std::array<Hand, kSeats> m_hands{};
+  std::array<Hand, kSeats> m_hidden{};
+  std::array<Hand, kSeats> m_dealt{};
+  Row m_kitty{};
+  Row m_hiddenKitty{};
+  Row m_selection{};
+  std::array<Row, kSeats> m_passed{};
 };
 
 }  // namespace fh

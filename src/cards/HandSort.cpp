@@ -1,0 +1,80 @@
+// Sorting the hands and the kitty in the order the human chose.
+//
+// For a suit order the sort suit goes rightmost and the colours alternate;
+// jokers without a suit go after every suit. Within a suit the cards rise by
+// effective rank, so with a trump the bowers and jokers end up at the right.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "cards/CardModel.h"
+#include "cards/Hand.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "rules/Trickcard.h"
+
+namespace fh {
+
+namespace {
+constexpr int kSortBySuitSpades = 3;
+constexpr int kSortByRank = 4;
+constexpr int kSortManual = 6;
+// The dealt slots are the ones the program arranges.
+constexpr int kSortedSlots = 10;
+
+struct SortKey {
+  int suit = kNone;
+  int rank = kNone;
+};
+}  // namespace
+
+void clsHand::ExchangeSort(int* cards, int count, int s) const {
+  std::array<SortKey, kHighJoker + 1> keys;
+  for (int card = 0; card <= kHighJoker; ++card)
+    keys[card] = {m_core.trickcard->EffectiveSuit(card), m_core.trickcard->EffectiveRank(card)};
+  auto keyOf = [&](int card) { return card >= 0 && card <= kHighJoker ? keys[card] : SortKey{}; };
+
+  // The remainders keep the sign of the dividend, as the stored order -2 of
+  // the kitty relies on.
+  int g = (s + 1) % 4;
+  int h = (g + 2) % 4;
+  if (s <= 0 || s > 2) std::swap(g, h);
+  auto belongsBefore = [&](const SortKey& l, const SortKey& k) {
+    if (l.suit == k.suit) return l.rank < k.rank;
+    if (l.suit == kNoTrump) return false;
+    return l.suit == h || k.suit == kNoTrump || (l.suit == (s + 2) % 4 && k.suit == g) || k.suit == s;
+  };
+
+  for (int k = 0; k < count; ++k)
+    for (int l = k + 1; l < count; ++l)
+      if (belongsBefore(keyOf(cards[l]), keyOf(cards[k]))) std::swap(cards[k], cards[l]);
+}
+
+void clsHand::SortSouthByRank() {
+  const int count = CountCards(0);
+  auto key = [&](int card) {
+    if (card == kNoCard) return kNone + 100 * kNone;
+    return m_core.trickcard->EffectiveSuit(card) + 100 * m_core.trickcard->EffectiveRank(card);
+  };
+  std::sort(m_hands[0].begin(), m_hands[0].begin() + count, [&](int a, int b) { return key(a) < key(b); });
+}
+
+void clsHand::SortHands() {
+  if (m_core.engine && m_core.engine->m_flgReplayToRound) return;
+  if (m_iSortSuit == kNone) m_iSortSuit = kSortBySuitSpades;
+  if (m_iSortSuit == kSortManual) return;
+  if (m_iSortSuit == kSortByRank) {
+    SortSouthByRank();
+    return;
+  }
+  for (Hand& hand : m_hands) ExchangeSort(hand.data(), kSortedSlots, m_iSortSuit);
+}
+
+void clsHand::SortKitty() { ExchangeSort(m_kitty.data(), KittySlots(), m_iSortSuit); }
+
+void clsHand::SetSortHandAlgo(int sortValue) {
+  m_iSortSuit = sortValue;
+  SortHands();
+}
+
+}  // namespace fh
