@@ -72,6 +72,10 @@ class clsEngine {
   bool m_flgAutoplayMode = false;
   // The kitty exchange is always a discard.
   int m_iDirToPass = 2;
+  // The computer plays every seat of every game (the simulation tool and the
+  // benchmarks): the playout flags, which a new game and every deal clear,
+  // are raised again after each deal.
+  bool m_flgAutoPlayout = false;
   // Happy flags per seat, set by the trick reaction, cleared by the view.
   bool m_flgHappy[4] = {false, false, false, false};
 
@@ -143,20 +147,26 @@ class clsEngine {
   // Per hand: concession offers enabled, and an offer already made.
   bool m_flgConcedeThisHand = false;
   bool m_flgConcessionOffered = false;
-  // Joker declaration of the current turn.
-  bool m_flgDeclaringJoker = false;
-  int m_iJokerSlot = -2;
+  // Per auction: the coach's bid for South was looked at; the next recorded
+  // call when a replay takes the calls from the history.
+  bool m_flgHintBidAsked = false;
+  int m_iReplayBidIndex = 0;
 
-  // Helpers shared by the loops.
-  int PersonalityFor(int seat) const;
+  bool InPlayout() const;
   bool IsHumanStyle(int seat) const;
   void StopHinting();
-  void OfferConcession(int winner);
-  int ComputerPlay(int seat);
-  void DeclareComputerJoker(int seat);
-  void UndoCardPlay(int& result);
-  bool AuctionComplete() const;
+  void RecomputeSeats();
+  void RaiseAutoPlayout();
   void ShowBidGrid(bool shown);
+  // Shows a click-to-redeal prompt, then passes the deal on and redeals.
+  void WaitToRedeal(const std::string& prompt);
+  void OfferConcession(int winner);
+  // South's turn; false when the computer is to choose instead.
+  bool HumanTurn(int selected, int& slot, int& result);
+  int ComputerPlay(int seat);
+  void UndoCardPlay(int& result);
+  // A practice command is allowed, and confirmed when practice asks first.
+  bool PracticeAllowed(const std::string& question);
 };
 
 }  // namespace fh
