@@ -4,6 +4,7 @@
 #include "flow/Engine.h"
 #include "platform/core/Host.h"
 #include "platform/core/TextUtil.h"
+#include "rules/Playfield.h"
 
 namespace fh {
 
@@ -38,6 +39,10 @@ void clsTable::SetStatusPrompt(const std::string& given) {
     m_strPrompt.clear();
   }
   m_core.host.SetStatusPrompt(m_strPrompt);
+}
+
+bool clsTable::IsValidPlay(int slot, int seat, bool showMessages) {
+  return m_core.playfield && m_core.playfield->IsValidPlay(slot, seat, showMessages);
 }
 
 void clsTable::SetStatbarText(const std::string& text) {

@@ -52,6 +52,10 @@ class clsTable {
   // Tick count until which the turn prompts are not repeated.
   double m_fltHelpTimer = 0;
 
+  // Whether the card in a hand slot of a seat may be played now; the trick
+  // rules decide (with showMessages a refusal goes to the status bar).
+  bool IsValidPlay(int slot, int seat, bool showMessages);
+
   // The prompt balloon. "<old>" puts the previous prompt back (one level).
   // Ignored while a game is replayed to a round.
   void SetStatusPrompt(const std::string& text);
