@@ -1,7 +1,264 @@
+// The trick, its winner and the history of the hand's tricks.
 #include "rules/Playfield.h"
+
+#include <algorithm>
+
+#include "cards/CardModel.h"
+#include "cards/Hand.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "players/Player.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
 
 namespace fh {
 
-clsPlayfield::clsPlayfield(Core& core) : m_core(core) { (void)m_core; }
+clsPlayfield::clsPlayfield(Core& core) : m_core(core) {
+  for (auto& round : m_iHistory) round.fill(-2);
+  m_iLeaders.fill(-2);
+  m_iWinners.fill(-2);
+  m_iSuitsLed.fill(-2);
+}
+
+int clsPlayfield::SuitOf(int card) const {
+  return m_core.trickcard ? m_core.trickcard->EffectiveSuit(card) : EffectiveSuit(card, -2, -2);
+}
+
+int clsPlayfield::RankOf(int card) const {
+  return m_core.trickcard ? m_core.trickcard->EffectiveRank(card) : EffectiveRank(card, -2, -2);
+}
+
+int clsPlayfield::Trump() const { return m_core.trickcard ? m_core.trickcard->m_iTrumpsuit : -2; }
+
+bool clsPlayfield::SeatPlays(int seat) const {
+  return IsSeat(seat) && (!m_core.player || !m_core.player->IsNotPlaying(seat));
+}
+
+void clsPlayfield::Refresh() {
+  if (m_core.table) m_core.table->RefreshView();
+}
+
+void clsPlayfield::AddCard(int seat, int card) {
+  if (!IsSeat(seat)) return;
+  if (PlayedCards() == 0) {
+    m_iLeader = seat;
+    m_iSuitLed = SuitOf(card);
+  }
+  m_iTrick[seat] = card;
+  CalcTrickWinner();
+  Refresh();
+}
+
+void clsPlayfield::SetCards(int south, int west, int north, int east) {
+  m_iTrick = {south, west, north, east};
+  if (m_iSuitLed == -2 && m_iTrick[m_iLeader] != -2) m_iSuitLed = SuitOf(m_iTrick[m_iLeader]);
+  CalcTrickWinner();
+}
+
+void clsPlayfield::ClearTrick() {
+  m_iTrick.fill(-2);
+  m_iSuitLed = -2;
+  m_iWinner = -2;
+}
+
+void clsPlayfield::SetLeader(int seat) { m_iLeader = IsSeat(seat) ? seat : 0; }
+
+int clsPlayfield::CalcTrickWinner() {
+  const int trump = Trump();
+  int winner = m_iLeader;
+  int bestRank = -2;
+  bool trumpWinning = false;
+  for (int i = 0; i < 4; ++i) {
+    const int seat = (m_iLeader + i) % 4;
+    const int card = m_iTrick[seat];
+    if (card == -2) continue;
+    const int suit = SuitOf(card);
+    const int rank = RankOf(card);
+    // Only a card that takes the lead sets the rank to beat: a lower trump
+    // played after a higher one changes nothing.
+    if (suit == trump) {
+      if (!(trumpWinning && bestRank >= rank)) {
+        winner = seat;
+        bestRank = rank;
+        trumpWinning = true;
+      }
+    } else if (suit == m_iSuitLed && !trumpWinning && rank > bestRank) {
+      winner = seat;
+      bestRank = rank;
+    }
+  }
+  m_iWinner = winner;
+  return winner;
+}
+
+int clsPlayfield::HighCard() const { return IsSeat(m_iWinner) ? m_iTrick[m_iWinner] : -2; }
+
+int clsPlayfield::GetCard(int seat) const { return IsSeat(seat) ? m_iTrick[seat] : -2; }
+
+int clsPlayfield::PlayedCards() const {
+  return static_cast<int>(std::count_if(m_iTrick.begin(), m_iTrick.end(), [](int c) { return c != -2; }));
+}
+
+int clsPlayfield::IsCardInTrick(int card) const {
+  if (card == -2) return -2;
+  for (int seat = 0; seat < 4; ++seat)
+    if (m_iTrick[seat] == card) return seat;
+  return -2;
+}
+
+bool clsPlayfield::FourTrumps() const {
+  const int trump = Trump();
+  return std::all_of(m_iTrick.begin(), m_iTrick.end(), [&](int c) { return c != -2 && SuitOf(c) == trump; });
+}
+
+void clsPlayfield::TrickTaken(int oldLeader, int winner) {
+  if (m_iRound > 10) {
+    if (m_core.engine)
+      m_core.engine->ShowMessage("Hand has reached " + std::to_string(m_iRound) +
+                                 " rounds incorrectly.  If you get this error more than once, you should report "
+                                 "it to the author.  Will attempt to continue play.");
+    m_iRound = 12;
+    return;
+  }
+  const int round = m_iRound;
+  m_iWinners[round] = winner;
+  m_iLeaders[round] = oldLeader;
+  m_iSuitsLed[round] = m_iSuitLed;
+  m_iHistory[round] = m_iTrick;
+  if (m_iSuitLed >= 0 && m_iSuitLed <= 4) {
+    for (int seat = 0; seat < 4; ++seat)
+      if (SeatPlays(seat) && m_iTrick[seat] != -2 && SuitOf(m_iTrick[seat]) != m_iSuitLed)
+        ++m_iFailedToFollow[m_iSuitLed][seat];
+    ++m_iRoundsLed[m_iSuitLed];
+  }
+  ++m_iRound;
+  m_iLeader = IsSeat(winner) ? winner : m_iLeader;
+}
+
+int clsPlayfield::GetHistory(int round, int seat) const {
+  if (seat == -2) return 0;
+  if (!IsHistoryRound(round) || !IsSeat(seat)) return -2;
+  return m_iHistory[round][seat];
+}
+
+void clsPlayfield::SetHistory(int round, int seat, int card) {
+  if (IsHistoryRound(round) && IsSeat(seat)) m_iHistory[round][seat] = card;
+}
+
+int clsPlayfield::GetLeader(int round) const {
+  if (!IsHistoryRound(round)) return -2;
+  int leader = round == m_iRound ? m_iLeader : m_iLeaders[round];
+  if (round == 1 && IsSeat(leader) && !SeatPlays(leader) && m_core.player)
+    leader = m_core.player->NextPlayer(leader);
+  return leader;
+}
+
+int clsPlayfield::GetWinner(int round) const { return IsHistoryRound(round) ? m_iWinners[round] : -2; }
+
+int clsPlayfield::WhoPlayedCard(int card) const {
+  if (card == -2) return -2;
+  for (int round = 1; round < m_iRound && round <= kHistoryRounds; ++round)
+    for (int seat = 0; seat < 4; ++seat)
+      if (m_iHistory[round][seat] == card) return seat;
+  return IsCardInTrick(card);
+}
+
+bool clsPlayfield::SuitLed(int suit) const { return suit >= 0 && suit <= 4 && m_iRoundsLed[suit] > 0; }
+
+int clsPlayfield::SuitCardsPlayed(int suit) const {
+  int count = 0;
+  for (int round = 1; round < m_iRound && round <= kHistoryRounds; ++round)
+    for (int card : m_iHistory[round])
+      if (card != -2 && SuitOf(card) == suit) ++count;
+  for (int card : m_iTrick)
+    if (card != -2 && SuitOf(card) == suit) ++count;
+  return count;
+}
+
+int clsPlayfield::SuitRounds(int suit) const { return suit >= 0 && suit <= 4 ? m_iRoundsLed[suit] : 0; }
+
+int clsPlayfield::SuitTrumped(int suit, int seat) const {
+  const bool allSuits = suit == kAnySuit;
+  const bool allSeats = seat == -1;
+  if ((!allSuits && (suit < 0 || suit > 4)) || (!allSeats && !IsSeat(seat))) return 0;
+  int count = 0;
+  for (int s = 0; s <= 4; ++s) {
+    if (!allSuits && s != suit) continue;
+    for (int p = 0; p < 4; ++p)
+      if (allSeats || p == seat) count += m_iFailedToFollow[s][p];
+  }
+  return std::max(count, 0);
+}
+
+bool clsPlayfield::SuitTrumpedByThem(int suit, int seat) const {
+  if (suit < 0 || suit > 3 || !IsSeat(seat)) return false;
+  const bool teams = !m_core.scorecard || m_core.scorecard->m_flgIsTeams;
+  if (m_iFailedToFollow[suit][(seat + 1) % 4] > 0 || m_iFailedToFollow[suit][(seat + 3) % 4] > 0) return true;
+  return !teams && m_iFailedToFollow[suit][(seat + 2) % 4] > 0;
+}
+
+void clsPlayfield::ReturnCard(int seat) {
+  if (!IsSeat(seat)) return;
+  if (m_iTrick[seat] != -2 && m_core.hand) m_core.hand->AddCard(seat, m_iTrick[seat]);
+  m_iTrick[seat] = -2;
+  if (IsHistoryRound(m_iRound)) m_iHistory[m_iRound][seat] = -2;
+  CalcTrickWinner();
+}
+
+int clsPlayfield::UndoLastRound(int seat) {
+  if (m_iRound <= 1) return -2;
+  for (int s = 0; s < 4; ++s)
+    if (m_iTrick[s] != -2) ReturnCard(s);
+
+  m_iRound = std::min(m_iRound - 1, kHistoryRounds);
+  const int round = m_iRound;
+  m_iTrick = m_iHistory[round];
+  m_iLeader = IsSeat(m_iLeaders[round]) ? m_iLeaders[round] : 0;
+  const int winner = m_iWinners[round];
+  m_iLeaders[round] = -2;
+  m_iWinners[round] = -2;
+  if (m_core.trickcard) m_core.trickcard->SubTaken(winner);
+
+  // The suit led is the one stored with the round, so that a declared
+  // joker lead gets its suit back.
+  const int leadCard = m_iTrick[m_iLeader];
+  m_iSuitLed = m_iSuitsLed[round] != -2 ? m_iSuitsLed[round] : SuitOf(leadCard);
+  m_iSuitsLed[round] = -2;
+  if (m_core.trickcard && leadCard >= kLowJoker) m_core.trickcard->m_iJokerSuit = m_iSuitLed;
+  if (m_iSuitLed >= 0 && m_iSuitLed <= 4) {
+    m_iRoundsLed[m_iSuitLed] = std::max(m_iRoundsLed[m_iSuitLed] - 1, 0);
+    for (int s = 0; s < 4; ++s)
+      if (SeatPlays(s) && m_iTrick[s] != -2 && SuitOf(m_iTrick[s]) != m_iSuitLed)
+        m_iFailedToFollow[m_iSuitLed][s] = std::max(m_iFailedToFollow[m_iSuitLed][s] - 1, 0);
+  }
+
+  if (IsSeat(seat)) {
+    int s = seat;
+    do {
+      ReturnCard(s);
+      s = (s + 1) % 4;
+    } while (s != m_iLeader);
+    if (seat == m_iLeader) {
+      m_iSuitLed = -2;
+      if (m_core.trickcard) m_core.trickcard->ResetJokerSuit();
+    }
+  }
+  if (m_core.hand) m_core.hand->SortHands();
+  CalcTrickWinner();
+  return m_iLeader;
+}
+
+void clsPlayfield::ClearHand() {
+  if (!m_core.engine || !m_core.engine->m_flgReplayToRound)
+    for (auto& round : m_iHistory) round.fill(-2);
+  m_iRound = 1;
+  m_iLeaders.fill(-2);
+  m_iWinners.fill(-2);
+  m_iSuitsLed.fill(-2);
+  for (auto& suit : m_iFailedToFollow) suit.fill(0);
+  m_iRoundsLed.fill(0);
+  m_iWinner = -2;
+}
 
 }  // namespace fh

@@ -1,5 +1,14 @@
 #pragma once
 // The trick on the table, its history and the rules of legal play.
+//
+// Rounds count from 1; after the tenth trick the round is 11. The history
+// keeps, per completed round, the four cards, the leader, the winner and the
+// suit led, besides the counts of failures to follow and of rounds led by suit.
+// Drawing and animating the trick are the view's: the playfield only asks
+// the table to repaint.
+#include <array>
+#include <string>
+
 namespace fh {
 
 class Core;
@@ -8,8 +17,86 @@ class clsPlayfield {
  public:
   explicit clsPlayfield(Core& core);
 
+  // Effective suit of the card led; -2 while the trick is empty.
+  int m_iSuitLed = -2;
+
+  // ---- The current trick ----
+  void AddCard(int seat, int card);
+  void SetCards(int south, int west, int north, int east);
+  // Empties the trick: no cards, no suit led, no winner.
+  void ClearTrick();
+  int CalcTrickWinner();
+  int TrickWinner() const { return m_iWinner; }
+  int HighCard() const;
+  int GetCard(int seat) const;
+  int PlayedCards() const;
+  int IsCardInTrick(int card) const;
+  bool FourTrumps() const;
+  int TrickLeader() const { return m_iLeader; }
+  void SetLeader(int seat);
+
+  // ---- The hand's history ----
+  void TrickTaken(int oldLeader, int winner);
+  int GetHistory(int round, int seat) const;
+  void SetHistory(int round, int seat, int card);
+  int GetLeader(int round) const;
+  int GetWinner(int round) const;
+  int GetRound() const { return m_iRound; }
+  int GetRoundsLeft() const { return 11 - m_iRound; }
+  int WhoPlayedCard(int card) const;
+  bool SuitLed(int suit) const;
+  int SuitCardsPlayed(int suit) const;
+  int SuitRounds(int suit) const;
+  int SuitTrumped(int suit, int seat) const;
+  bool SuitTrumpedByThem(int suit, int seat) const;
+  void ReturnCard(int seat);
+  int UndoLastRound(int seat);
+  void ClearHand();
+
+  // ---- Legal play ----
+  // Whether the card in a hand slot of a seat may be played now; with
+  // showMessages a refusal is written to the status bar and an accepted
+  // play clears it.
+  bool IsValidPlay(int slot, int seat, bool showMessages);
+
+  // ---- The joker's suit ----
+  // A joker led in No Trump or Misere by a player holding more cards asks
+  // for its suit when the variation declares jokers.
+  bool NeedsJokerDeclaration(int seat, int card) const;
+  // The human names the suit by a card of his hand. False when the card
+  // cannot name it (a joker, or a suit already led under the not-led rule).
+  bool DeclareJokerSuitByCard(int card);
+  // A computer player declares its longest suit as dealt, or under the
+  // not-led rule the first suit not yet led. Returns the suit.
+  int DeclareComputerJokerSuit(int longestSuitDealt);
+  // Makes a suit the suit led and the joker's suit.
+  void DeclareJokerSuit(int suit);
+
+  static constexpr int kHistoryRounds = 17;
+
  private:
+  static bool IsSeat(int seat) { return seat >= 0 && seat <= 3; }
+  static bool IsHistoryRound(int round) { return round >= 1 && round <= kHistoryRounds; }
+  int SuitOf(int card) const;
+  int RankOf(int card) const;
+  int Trump() const;
+  bool SeatPlays(int seat) const;
+  void Refresh();
+  void SetStatbar(const std::string& text);
+
   Core& m_core;
+
+  std::array<int, 4> m_iTrick{-2, -2, -2, -2};
+  int m_iLeader = 0;
+  int m_iWinner = -2;
+  int m_iRound = 1;
+  std::array<std::array<int, 4>, kHistoryRounds + 1> m_iHistory{};
+  std::array<int, kHistoryRounds + 1> m_iLeaders{};
+  std::array<int, kHistoryRounds + 1> m_iWinners{};
+  std::array<int, kHistoryRounds + 1> m_iSuitsLed{};
+  // By suit 0..4 (4: a joker led with no suit) and seat.
+  std::array<std::array<int, 4>, 5> m_iFailedToFollow{};
+  std::array<int, 5> m_iRoundsLed{};
 };
 
 }  // namespace fh

@@ -1,15 +1,109 @@
 #pragma once
 // The contract record: bids, the bid history, trump, maker and tricks taken.
+//
+// A bid code is at once its rank in the auction and, for suit and No Trump
+// contracts, its value in points: -3 pass, -2 no bid, -1 choosing, 40..520
+// the schedule (base of the suit + 100 per trick above six), 250 Misere and
+// 490 Open Misere. The two Misere codes are not multiples of 20, which puts
+// them between 8 Spades and 8 Clubs and between 10 Diamonds and 10 Hearts.
+#include <array>
+#include <string>
+
 namespace fh {
 
 class Core;
+
+constexpr int kBidPass = -3;
+constexpr int kBidNone = -2;
+constexpr int kBidChoosing = -1;
+constexpr int kBidMisere = 250;
+constexpr int kBidOpenMisere = 490;
+constexpr int kBid8Spades = 240;
 
 class clsTrickcard {
  public:
   explicit clsTrickcard(Core& core);
 
+  int m_iTrumpsuit = -2;
+  int m_iJokerSuit = -2;
+  bool m_flgCombineBids = false;
+  bool m_flgVisible = true;
+
+  // Card rank and suit under this contract (its trump and joker suit).
+  int EffectiveSuit(int card) const;
+  int EffectiveRank(int card) const;
+
+  // ---- Bid encoding ----
+  int CalcBidValue(int tricks, int suit) const;
+  int TricksFromBidValue(int bid) const;
+  int SuitFromBidValue(int bid) const;
+  int ConvertStringToBidValue(const std::string& text) const;
+  // The seat's current bid as shown beside the seat.
+  std::string GetBidText(int seat) const;
+  // The history entry of a bid ("P", "M", "O", "7NT", ...); empty for
+  // codes that write none.
+  std::string BidHistoryEntry(int bid) const;
+  // Bid panel column 0..4 (Spades, Clubs, Diamonds, Hearts, No Trump) to suit.
+  static int ConvertGridToSuit(int column);
+
+  // ---- The auction ----
+  void SetBid(int seat, int bid);
+  void SetAllBids(int south, int west, int north, int east);
+  int GetBid(int seatOrSide) const;
+  int GetHighestBid(int seat) const;
+  int GetHighBidder() const;
+  int GetMaker() const { return m_iMaker; }
+  bool IsBidValid(int bid) const;
+  bool IsMisere() const;
+  bool WasSuitBidPreviously(int seat, int suit) const;
+  bool IsFirstRoundBid() const { return m_flgFirstRoundBid; }
+  void SetFirstRoundBid(bool on) { m_flgFirstRoundBid = on; }
+
+  void AddBidToHistory(int seat, int bid);
+  const std::string& GetBidHistory() const { return m_strBidHistory; }
+  void SetBidHistory(const std::string& history) { m_strBidHistory = history; }
+  void ResetBidHistory();
+  // The name of the seat whose history entry first equals the bid.
+  std::string MatchBidHistory(int bid) const;
+
+  // ---- The contract ----
+  void SetTrumpsuit(int suit);
+  int GetTrumpsuit() const { return m_iTrumpsuit; }
+  // The other suit of the trump colour; the trump itself for none and No Trump.
+  int GetOppTrumpsuit() const;
+  int GetGoAlone() const { return m_iGoAlone; }
+  void SetGoAlone(int seat) { m_iGoAlone = seat; }
+  // At the start of every trick the joker belongs to the trump suit again.
+  void ResetJokerSuit() { m_iJokerSuit = m_iTrumpsuit; }
+
+  // ---- Tricks taken ----
+  void SetTaken(int seat, int tricks);
+  void AddTaken(int seat);
+  void SubTaken(int seat);
+  int GetTaken(int seatOrSide) const;
+  int GetAllTaken() const;
+  void SetAllTaken(int south, int west, int north, int east);
+  // 0 made (or defeated, for the defence), 100 failed, -100 still open.
+  int PlayerColorStatus(int seat) const;
+
  private:
+  static bool IsSeat(int seat) { return seat >= 0 && seat <= 3; }
+  bool IsTeams() const;
+  bool SameSide(int a, int b) const;
+  // Tricks taken by the side of a seat (the seat alone in Cutthroat).
+  int SideTaken(int seat) const;
+
   Core& m_core;
+
+  std::array<std::array<int, 5>, 11> m_iBidTable{};  // [tricks][suit]
+  int m_iMaker = -2;
+  int m_iGoAlone = -2;
+  bool m_flgFirstRoundBid = false;
+  std::array<int, 4> m_iBid{-2, -2, -2, -2};
+  std::array<int, 4> m_iHighestBid{-2, -2, -2, -2};
+  std::array<std::array<bool, 5>, 4> m_flgSuitBid{};
+  std::array<int, 4> m_iTaken{};
+  std::string m_strBidHistory;
 };
 
 }  // namespace fh

@@ -1,0 +1,98 @@
+// Legal play and the declaration of the joker's suit.
+#include "cards/CardModel.h"
+#include "cards/Hand.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "players/Player.h"
+#include "rules/Playfield.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+
+namespace fh {
+
+void clsPlayfield::SetStatbar(const std::string& text) {
+  if (m_core.table) m_core.table->SetStatbarText(text);
+}
+
+bool clsPlayfield::IsValidPlay(int slot, int seat, bool showMessages) {
+  if (!m_core.hand || !m_core.trickcard || !IsSeat(seat)) return false;
+  if (m_core.engine && m_core.engine->m_strGameState == "NewPass") return false;
+  const int card = m_core.hand->GetCard(seat, slot);
+  if (card == -2) return false;
+  clsHand& hand = *m_core.hand;
+  const clsTrickcard& contract = *m_core.trickcard;
+  const int trump = contract.m_iTrumpsuit;
+  const bool isJoker = card >= kLowJoker;
+
+  std::string refusal;
+  const bool follows = m_iSuitLed == -2 || SuitOf(card) == m_iSuitLed || hand.SuitCount(seat, m_iSuitLed) == 0;
+  if (!follows) {
+    refusal = "Sorry, you must follow suit when possible.";
+    if (trump >= 0 && trump <= 3) {
+      const int leftBower = MakeCard(kJack, (trump + 2) % 4);
+      const bool onlyTrumpIsBower =
+          m_iSuitLed == trump && hand.HasCardValue(seat, leftBower) && hand.SuitCount(seat, trump) == 1;
+      if (m_iTrick[m_iLeader] == leftBower || card == leftBower || onlyTrumpIsBower) {
+        const std::string suitName = GetSuitName(trump);
+        refusal = "Sorry, you must follow suit.  Remember, the Left Bower (" + GetCardText(leftBower) +
+                  ") is actually a " + suitName.substr(0, suitName.size() - 1) + ".";
+      }
+    }
+  } else if (contract.IsMisere() && PlayedCards() >= 1 && !isJoker &&
+             (hand.HasCardValue(seat, kLowJoker) || hand.HasCardValue(seat, kHighJoker)) &&
+             hand.SuitCount(seat, m_iSuitLed) == 0) {
+    const std::string name = m_core.scorecard ? m_core.scorecard->GetMisereName() : "Misere";
+    refusal = "Sorry, in " + name + ", your joker must be played if void in led suit.";
+  } else if (PlayedCards() == 0 && isJoker && trump == kNoTrump && m_core.scorecard &&
+             m_core.scorecard->IsDeclareJoker() && m_core.scorecard->GetDeclareSuitIfNotLed()) {
+    bool canDeclare = hand.CountCards(seat) == 1;
+    for (int suit = 0; suit < 4 && !canDeclare; ++suit)
+      canDeclare = !SuitLed(suit) && hand.SuitCount(seat, suit) > 0;
+    if (!canDeclare) refusal = "Sorry, there are no unled suits to declare for the joker.";
+  }
+
+  if (showMessages) SetStatbar(refusal);
+  return refusal.empty();
+}
+
+bool clsPlayfield::NeedsJokerDeclaration(int seat, int card) const {
+  if (card < kLowJoker || Trump() != kNoTrump || PlayedCards() != 0) return false;
+  if (!m_core.scorecard || !m_core.scorecard->IsDeclareJoker()) return false;
+  return m_core.hand && m_core.hand->CountCards(seat) > 1;
+}
+
+void clsPlayfield::DeclareJokerSuit(int suit) {
+  m_iSuitLed = suit;
+  if (m_core.trickcard) m_core.trickcard->m_iJokerSuit = suit;
+}
+
+bool clsPlayfield::DeclareJokerSuitByCard(int card) {
+  if (card < 0 || card >= kLowJoker) return false;
+  const int suit = SuitOf(card);
+  if (m_core.scorecard && m_core.scorecard->GetDeclareSuitIfNotLed() && SuitLed(suit)) {
+    SetStatbar("Sorry, you cannot declare a suit which has already been led.");
+    return false;
+  }
+  DeclareJokerSuit(suit);
+  const std::string name = m_core.player ? m_core.player->GetName(0) : GetSeatName(0);
+  SetStatbar(name + " declares " + GetSuitName(suit) + " as the Joker's suit.");
+  return true;
+}
+
+int clsPlayfield::DeclareComputerJokerSuit(int longestSuitDealt) {
+  int suit = longestSuitDealt;
+  if (m_core.scorecard && m_core.scorecard->GetDeclareSuitIfNotLed() && SuitLed(suit)) {
+    for (int other = 0; other < 4; ++other) {
+      if (!SuitLed(other)) {
+        suit = other;
+        break;
+      }
+    }
+  }
+  DeclareJokerSuit(suit);
+  SetStatbar("Joker suit was declared to be " + GetSuitName(suit));
+  return suit;
+}
+
+}  // namespace fh
