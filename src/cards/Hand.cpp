@@ -56,7 +56,7 @@ int clsHand::GetCard(int seat, int slot) const {
 
 void clsHand::SetCardDealt(int seat, int slot, int card) {
   if (slot >= kMaxCardsInHand) {
-    m_core.host.ShowMessage("SetCardDealt: Cardpos >= MAX_CARDS_IN_  Continuing...", kButtonsOk, "");
+    m_core.engine->ShowMessage("SetCardDealt: Cardpos >= MAX_CARDS_IN_  Continuing...");
     return;
   }
   if (!ValidSeat(seat) || !ValidSlot(slot)) return;
