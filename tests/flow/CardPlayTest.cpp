@@ -1,0 +1,103 @@
+// Card play on prepared hands: the joker's suit named by South in No Trump,
+// and the offer to concede when one side holds all the remaining tricks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "FlowHarness.h"
+
+namespace fh::test {
+namespace {
+
+int Card(const char* text) { return CardFromText(text); }
+
+class CardPlayTest : public FlowTest {
+ protected:
+  // Gives each seat the cards listed (card texts) and makes South the maker
+  // of `bid` with the trump of that bid, the dealer East.
+  void Prepare(const std::vector<std::vector<const char*>>& hands, int bid) {
+    hand().ClearCards();
+    for (int seat = 0; seat < 4; ++seat)
+      for (size_t slot = 0; slot < hands[seat].size(); ++slot) hand().SetCard(seat, static_cast<int>(slot), Card(hands[seat][slot]));
+    hand().SaveDealtHands();
+    players().SetDealer(3);
+    players().SetNotPlayingFlags();
+    tc().SetAllBids(-2, -2, -2, -2);
+    tc().ResetBidHistory();
+    tc().AddBidToHistory(0, bid);
+    tc().SetBid(0, bid);
+    tc().SetTrumpsuit(tc().SuitFromBidValue(bid));
+    engine().m_strGameState = "NewHand";
+  }
+};
+
+TEST_F(CardPlayTest, SouthLeadingTheJokerInNoTrumpNamesItsSuitWithASecondCard) {
+  sc().SetDeclareJoker(true);
+  Prepare({{"LJ", "AH", "4D"}, {"KH", "5C", "6S"}, {"QH", "7C", "8S"}, {"JH", "9C", "TS"}}, 120);
+  pf().ClearHand();
+  std::vector<std::string> statesSeen;
+  int step = 0;
+  hook = [&] {
+    if (engine().m_strGameState != "NewTrick" && engine().m_strGameState != "JokerSuit") return false;
+    statesSeen.push_back(engine().m_strGameState);
+    if (step == 0) Select(SlotOf(Card("LJ")));
+    if (step == 1) Select(SlotOf(Card("LJ")));  // the joker cannot name a suit
+    if (step == 2) Select(SlotOf(Card("4D")));
+    ++step;
+    return true;
+  };
+  const int winner = engine().NewTrick(0);
+
+  ASSERT_FALSE(stuck);
+  EXPECT_EQ(statesSeen, (std::vector<std::string>{"NewTrick", "JokerSuit", "JokerSuit"}));
+  EXPECT_EQ(engine().m_strGameState, "NewTrick");
+  // The joker led as a Diamond; nobody else holds one, so it wins.
+  EXPECT_EQ(pf().GetHistory(1, 0), Card("LJ"));
+  EXPECT_TRUE(pf().SuitLed(kDiamonds));
+  EXPECT_EQ(tc().m_iJokerSuit, kDiamonds);
+  EXPECT_EQ(winner, 0);
+  EXPECT_EQ(hand().CountCards(0), 2);
+}
+
+// South holds every trump that matters: after the first trick the rest is
+// South's for certain.
+class ConcessionTest : public CardPlayTest {
+ protected:
+  ConcessionTest() {
+    engine().flgConcedeTricks = true;
+    Prepare({{"LJ", "JS", "JC", "AS", "KS", "QS", "TS", "9S", "8S", "7S"},
+             {"AH", "KH", "QH", "JH", "TH", "9H", "8H", "7H", "6H", "5H"},
+             {"AD", "KD", "QD", "JD", "TD", "9D", "8D", "7D", "6D", "5D"},
+             {"AC", "KC", "QC", "TC", "9C", "8C", "7C", "6C", "5C", "4H"}},
+            140);
+  }
+};
+
+TEST_F(ConcessionTest, AGuaranteedClaimIsConcededByItselfWhenNoConfirmationIsAsked) {
+  engine().m_flgConfirmConcede = false;
+  engine().NewPlay();
+
+  ASSERT_FALSE(stuck);
+  EXPECT_EQ(playTurns, 1);
+  EXPECT_TRUE(engine().m_flgPlayout);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(tc().GetTaken(0), 10);
+}
+
+TEST_F(ConcessionTest, ADeclinedClaimIsNotOfferedAgainInTheHand) {
+  engine().m_flgConfirmConcede = true;
+  host.messageAnswers = {kAnswerNo, kAnswerNo, kAnswerNo};
+  engine().NewPlay();
+
+  ASSERT_FALSE(stuck);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0],
+            "Since you are guaranteed all the remaining tricks by leading high, would you like to claim the rest?");
+  EXPECT_FALSE(engine().m_flgPlayout);
+  EXPECT_EQ(playTurns, 10);
+  EXPECT_EQ(tc().GetTaken(0), 10);
+}
+
+}  // namespace
+}  // namespace fh::test
