@@ -11,6 +11,7 @@
 #include "flow/Table.h"
 #include "players/Player.h"
 #include "platform/core/TextUtil.h"
+#include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "support/CoreFixture.h"
@@ -392,6 +393,29 @@ TEST_F(HandTest, RestoreCardsBringsBackTheDealtHands) {
   core.hand->SetCard(0, 1, kNoCard);
   core.hand->RestoreCards(false);
   EXPECT_EQ(core.hand->CountCards(0), 3);
+}
+
+TEST_F(HandTest, RestoreCardsWithPlayedCardsTakesBackTricksAndTheCurrentTrick) {
+  Trump(kNoTrump);
+  for (int seat = 0; seat < 4; ++seat) Give(seat, "A" + GetSuitLetter(seat) + ",3" + GetSuitLetter(seat));
+  core.playfield->ClearHand();
+  for (int seat = 0; seat < 4; ++seat) {
+    const int card = core.hand->GetCard(seat, 0);
+    core.hand->SetCard(seat, 0, kNoCard);
+    core.playfield->AddCard(seat, card);
+  }
+  core.playfield->TrickTaken(0, core.playfield->TrickWinner());
+  core.playfield->ClearTrick();
+  const int led = core.hand->GetCard(0, 1);
+  core.hand->SetCard(0, 1, kNoCard);
+  core.playfield->AddCard(0, led);
+
+  core.hand->RestoreCards(true);
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(core.hand->CountCards(seat), 2) << seat;
+    EXPECT_TRUE(core.hand->HasCardValue(seat, MakeCard(kAce, seat))) << seat;
+  }
+  EXPECT_EQ(core.playfield->GetCard(0), kNoCard);
 }
 
 TEST_F(HandTest, PicksWithKittyPreferTheKittyOnTies) {
