@@ -71,6 +71,10 @@ class clsPlayfield {
   int DeclareComputerJokerSuit(int longestSuitDealt);
   // Makes a suit the suit led and the joker's suit.
   void DeclareJokerSuit(int suit);
+  // The "JkSuit" option: the declared suit while a joker wins the trick,
+  // else -2. Writing -2 gives the joker the trump suit again.
+  int GetJokerSuitOption() const;
+  void SetJokerSuitOption(int suit);
 
   static constexpr int kHistoryRounds = 17;
 

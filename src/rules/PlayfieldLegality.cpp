@@ -67,6 +67,19 @@ void clsPlayfield::DeclareJokerSuit(int suit) {
   if (m_core.trickcard) m_core.trickcard->m_iJokerSuit = suit;
 }
 
+int clsPlayfield::GetJokerSuitOption() const {
+  const int high = HighCard();
+  return high >= kLowJoker && m_core.trickcard ? m_core.trickcard->m_iJokerSuit : -2;
+}
+
+void clsPlayfield::SetJokerSuitOption(int suit) {
+  if (!m_core.trickcard) return;
+  if (suit == -2)
+    m_core.trickcard->ResetJokerSuit();
+  else if (suit >= 0 && suit <= 4)
+    m_core.trickcard->m_iJokerSuit = suit;
+}
+
 bool clsPlayfield::DeclareJokerSuitByCard(int card) {
   if (card < 0 || card >= kLowJoker) return false;
   const int suit = SuitOf(card);

@@ -208,5 +208,22 @@ TEST_F(JokerSuit, ComputerDeclaresItsLongestSuitOrTheFirstNotLed) {
   EXPECT_EQ(trick().DeclareComputerJokerSuit(kSpades), kSpades);
 }
 
+TEST_F(JokerSuit, OptionReadsTheDeclaredSuitWhileAJokerWins) {
+  SetTrump(kNoTrump);
+  EXPECT_EQ(trick().GetJokerSuitOption(), kNone);
+  trick().DeclareJokerSuit(kSpades);
+  Lay(1, {"HJ", "AS"});
+  EXPECT_EQ(trick().GetJokerSuitOption(), kSpades);
+  trick().ClearTrick();
+  Lay(1, {"AS", "KS"});
+  EXPECT_EQ(trick().GetJokerSuitOption(), kNone);
+  trick().SetJokerSuitOption(kNone);
+  EXPECT_EQ(contract().m_iJokerSuit, kNoTrump);
+  trick().SetJokerSuitOption(kClubs);
+  EXPECT_EQ(contract().m_iJokerSuit, kClubs);
+  trick().SetJokerSuitOption(9);
+  EXPECT_EQ(contract().m_iJokerSuit, kClubs);
+}
+
 }  // namespace
 }  // namespace fh::test

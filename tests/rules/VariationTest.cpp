@@ -201,7 +201,7 @@ TEST_F(Variation, NamedVariations) {
   }
 }
 
-TEST_F(Variation, CustomAndUnknownNumbersChangeNothing) {
+TEST_F(Variation, CustomNumberAndLookupsChangeNothing) {
   rules().SetBidMode("3T");
   EXPECT_EQ(rules().SetVariation(0, false), "Custom variation");
   EXPECT_EQ(rules().GetBidMode(), "3T");
@@ -211,6 +211,9 @@ TEST_F(Variation, CustomAndUnknownNumbersChangeNothing) {
   EXPECT_EQ(rules().GetVariationNumFromString("Custom variation"), 0);
   EXPECT_EQ(rules().GetVariationNumFromString("500p, Martian"), 0);
   EXPECT_EQ(rules().GetMax500Var(), 220);
+  // Any other number still starts from the default rules.
+  EXPECT_EQ(rules().SetVariation(7, false), "Unknown variation");
+  EXPECT_EQ(rules().GetBidMode(), "3S");
 }
 
 TEST_F(Variation, ResetKeepsTheHandicapAndTheGameEndScore) {
