@@ -1,0 +1,84 @@
+#include "app/App.h"
+
+#include <QApplication>
+
+#include "flow/Engine.h"
+#include "platform/core/Files.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
+
+namespace fh {
+
+App::App(StartupConfig config) : m_config(std::move(config)) {
+  auto settings = m_config.settingsFile.empty()
+                      ? std::make_unique<QtSettingsStore>()
+                      : std::make_unique<QtSettingsStore>(m_config.settingsFile);
+  m_host = std::make_unique<QtHost>(std::move(settings), MakeProgramFolders(m_config.installFolder));
+  m_core = std::make_unique<Core>(*m_host);
+  m_window = new frmView();
+  m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+  m_window->onCloseRequested = [this] { Shutdown(); };
+  m_host->AttachWindow(m_window, m_window);
+}
+
+App::~App() {
+  m_host->DetachWindow();
+  m_core.reset();
+  delete m_window.data();
+}
+
+int App::Main() {
+  if (Startup()) MainLoop();
+  // The loop returns once shutdown was asked for; whatever is left goes now.
+  if (!m_ended) FinalShutdown();
+  return 0;
+}
+
+void App::MainLoop() {
+  WriteStartupLog("STEP 25: Main() loop completed and entering NewGame... ");
+  for (;;) {
+    RunGame();
+    if (m_finalShutdownPending) {
+      CompleteFinalShutdown();
+      return;
+    }
+    m_host->PumpEvents();
+    if (m_ended || !m_core->engine || m_core->engine->m_flgShuttingDown) return;
+  }
+}
+
+void App::RunGame() {
+  if (!m_core->engine) return;
+  m_inGame = true;
+  m_core->engine->NewGame();
+  m_inGame = false;
+}
+
+std::filesystem::path App::StartupLogPath() const {
+  return m_host->Folders().WritableFolder() / "StartupLog.txt";
+}
+
+std::filesystem::path App::AutoSavePath(const std::string& playerName) const {
+  return m_host->Folders().WritableFolder() / "SaveGame" / "Five Hundred" / (playerName + ".txt");
+}
+
+void App::WriteStartupLog(const std::string& text) {
+  // A log that cannot be written is no reason to stop.
+  AppendLine(StartupLogPath(), text);
+}
+
+bool App::CommandLineHas(const char* text) const {
+  return m_config.commandLine.find(text) != std::string::npos;
+}
+
+std::string App::StoredPlayerName() const {
+  return m_host->Settings().GetSetting("Player options", "South", "Guest");
+}
+
+void App::ShowTableWindow() {
+  if (!m_window || m_window->isVisible()) return;
+  m_placement = RestoreWindowPlacement(*m_window, m_host->Settings(), m_placement);
+  m_window->show();
+}
+
+}  // namespace fh

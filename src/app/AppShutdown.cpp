@@ -1,0 +1,158 @@
+// Leaving the program: the user's exit (Shutdown), the release of every
+// object (FinalShutdown) and the closing of open dialogs.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+#include "ai/AIEuchre.h"
+#include "ai/AIShared.h"
+#include "ai/Bot.h"
+#include "app/App.h"
+#include "cards/Deck.h"
+#include "cards/Hand.h"
+#include "flow/Engine.h"
+#include "flow/Network.h"
+#include "flow/Table.h"
+#include "options/Opts.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
+#include "players/Player.h"
+#include "rules/Playfield.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+
+namespace fh {
+
+void App::Shutdown(const std::string& programToRun) {
+  // 1.
+  std::error_code ec;
+  std::filesystem::remove(StartupLogPath(), ec);
+  // 2.
+  if (m_ended || m_finalShutdownPending) return;
+  clsEngine* engine = m_core->engine.get();
+  if (engine && engine->m_flgShuttingDown) return;
+  if (!m_core->table || !engine) {
+    FinalShutdown();
+    return;
+  }
+  // 3. The bid cards are hidden with the rest of the table window.
+  CloseOpenDialogs();
+  // 4.
+  m_core->table->SetStatusPrompt("Shutting down game\r\nPlease wait...");
+  m_core->table->m_timePauseStart = m_host->TickCount();
+  m_shutdownTick = m_core->table->m_timePauseStart;
+  // 5. The goodbye sound.
+  if (engine->m_strGameState != "Startup") m_host->PlaySoundEvent(3);
+  // 6.
+  CloseOpenDialogs();
+  CloseOpenDialogs();
+  if (m_window) m_window->hide();
+  engine->m_flgShuttingDown = true;
+  // 7.
+  if (m_core->table->m_flgCustomized && m_core->bot) m_core->bot->SavePersonalities();
+  // 8. The window's place is kept with the game; the automatic saved game
+  // itself is written by the saved-game module, which is not part of the
+  // program yet.
+  if (engine->m_strGameState != "StartupDone" && m_window)
+    SaveWindowPlacement(*m_window, m_host->Settings());
+  // 9.
+  if (m_window) m_window->hide();
+  m_host->PumpEvents();
+  // 10.
+  FinalShutdown(programToRun);
+}
+
+void App::FinalShutdown(const std::string& programToRun) {
+  if (m_ended || m_finalShutdownPending) return;
+  // 1.
+  std::error_code ec;
+  std::filesystem::remove(StartupLogPath(), ec);
+  if (clsEngine* engine = m_core->engine.get()) {
+    engine->m_flgNewGame = true;
+    engine->m_strGameState = "FinalShutdown";
+    // Also stops the main loop when the user's exit was skipped (a failed
+    // startup check).
+    engine->m_flgShuttingDown = true;
+  }
+  // 2. Windows whose caption holds "[" stay.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    QWidget* window = *it;
+    if (window != m_window && window->isVisible() && !window->windowTitle().contains('['))
+      window->close();
+  }
+  m_programToRun = programToRun;
+  if (m_inGame) {
+    // The game routine is still on the stack: it unwinds on the flags raised
+    // above, and the main loop then completes the shutdown.
+    m_finalShutdownPending = true;
+    return;
+  }
+  CompleteFinalShutdown();
+}
+
+void App::CompleteFinalShutdown() {
+  m_finalShutdownPending = false;
+  Core& core = *m_core;
+  // 3. The release order.
+  core.playfield.reset();
+  core.deck.reset();
+  core.ai.reset();
+  core.aiShared.reset();
+  core.scorecard.reset();
+  core.player.reset();
+  core.trickcard.reset();
+  core.network.reset();
+  // 4. The goodbye sound is not waited for: there is no sound output yet.
+  // 5.
+  core.opts.reset();
+  core.table.reset();
+  core.engine.reset();
+  core.Release();
+  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  m_host->PumpEvents();
+  // 6. A program to run after the exit: an update's installer.
+  const std::string& program = m_programToRun;
+  if (!program.empty()) {
+    const QString path = QString::fromStdString(program);
+    if (ContainsNoCase(program, "patch")) {
+      // Remembered so that the next start can remove it.
+      m_host->Settings().SaveSetting("", "AutoPatchInstaller", program);
+      QProcess::startDetached(path, {"/SP-", "/verysilent", "/noicons",
+                                     "/dir=" + QString::fromStdString(
+                                                   m_host->Folders().installFolder.string())});
+    } else if (QFileInfo::exists(path)) {
+      QProcess::startDetached(path, {});
+    }
+  }
+  // 7.
+  m_ended = true;
+  if (m_window) {
+    m_window->onCloseRequested = nullptr;
+    m_window->close();
+  }
+  if (m_guard) m_guard.reset();
+}
+
+void App::CloseOpenDialogs() {
+  // Each open dialog is answered the way its user would leave it: a message
+  // with its OK (or its escape button), any other dialog with Cancel.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget == m_window || !widget->isVisible()) continue;
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+      QAbstractButton* button = box->button(QMessageBox::Ok);
+      if (!button) button = box->escapeButton();
+      if (button)
+        button->click();
+      else
+        box->reject();
+    } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+      dialog->reject();
+    }
+  }
+}
+
+}  // namespace fh

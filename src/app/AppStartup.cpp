@@ -1,0 +1,275 @@
+// The startup steps of Main, in order. Each step writes its line to the
+// startup log before it acts, so a log left behind by a crash names the step
+// that was reached.
+#include <QApplication>
+#include <QScreen>
+
+#include "ai/AIEuchre.h"
+#include "ai/AIShared.h"
+#include "ai/Bot.h"
+#include "app/App.h"
+#include "app/Version.h"
+#include "cards/Deck.h"
+#include "cards/Hand.h"
+#include "flow/Engine.h"
+#include "flow/Network.h"
+#include "flow/Table.h"
+#include "options/Opts.h"
+#include "platform/core/Files.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
+#include "players/Player.h"
+#include "rules/Playfield.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+
+namespace fh {
+
+namespace {
+template <typename T>
+void Create(std::unique_ptr<T>& slot, Core& core) {
+  if (!slot) slot = std::make_unique<T>(core);
+}
+}  // namespace
+
+bool App::Startup() {
+  using Step = void (App::*)();
+  static constexpr Step kSteps[] = {
+      &App::StepSingleInstance,  &App::StepClearLeftovers,   &App::StepLogVersion,
+      &App::StepCreateEngine,    &App::StepDisableMenus,     &App::StepCreateObjects,
+      &App::StepExclusiveArguments, &App::StepPendingInstaller, &App::StepCheckInstall,
+      &App::StepCorruptPicture,  &App::StepSplash,           &App::StepStartupSound,
+      &App::StepSplashAnimation, &App::StepPalette,          &App::StepCreateAI,
+      &App::StepCreateDeck,      &App::StepTableObjects,     &App::StepResetOptions,
+      &App::StepLoadPictures,    &App::StepHumanPlayer,      &App::StepCreatePlayfield,
+      &App::StepEnableMenus,     &App::StepPromptForName,    &App::StepStartupDone,
+      &App::StepSoundBuffers,    &App::StepMainMenu,         &App::StepOfferTutorial,
+      &App::StepLayOutWindow,
+  };
+  for (Step step : kSteps) {
+    (this->*step)();
+    // A step may end the program (a second copy, "/test", a failed check,
+    // Exit chosen in the main menu).
+    if (m_ended || m_finalShutdownPending) return false;
+  }
+  return true;
+}
+
+void App::StepSingleInstance() {
+  const std::filesystem::path folder =
+      m_config.instanceFolder.empty() ? InstanceGuard::DefaultFolder() : m_config.instanceFolder;
+  // The lock held from here on is also what installers look for to see a
+  // running copy.
+  m_guard = std::make_unique<InstanceGuard>(folder, QString::fromStdString(m_config.exeBaseName));
+  m_guard->onComeForward = [this] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->raise();
+      modal->activateWindow();
+    } else if (m_window && (m_window->isVisible() || m_window->isMinimized())) {
+      m_window->ComeForward();
+    }
+  };
+  if (!m_guard->TryLock() && !CommandLineHas("multiple")) ActivatePreviousInstance();
+}
+
+void App::StepClearLeftovers() {
+  std::error_code ec;
+  std::filesystem::remove(StartupLogPath(), ec);
+  DeleteFilesMatching(m_host->Folders().WritableFolder(), "zr*.tmp");
+}
+
+void App::StepLogVersion() {
+  WriteStartupLog("STEP 0: Startup log for " + ToUpper(kProgramTitle) + " VX/" + VersionNumber() +
+                  "." + BuildRevision());
+}
+
+void App::StepCreateEngine() {
+  // The help file, the animator and the font scaling come with the table view.
+  Create(m_core->engine, *m_core);
+}
+
+void App::StepDisableMenus() {
+  WriteStartupLog("STEP 1: Disabling menus and creating objects...");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  clsEngine& engine = *m_core->engine;
+  engine.m_strGameState = "Startup";
+  // Developer mode: a build whose program name holds "_".
+  engine.m_flgInsideVbIde = m_config.exeBaseName.find('_') != std::string::npos;
+  WriteStartupLog("STEP 1: Calling SetMenuItems to disable menus...");
+  engine.m_flgFirstGame = true;
+  WriteStartupLog("STEP 1: Calling SetMenuItems to disable menus...");
+  engine.m_iTutorialStep = 0;
+}
+
+void App::StepCreateObjects() {
+  WriteStartupLog("STEP 1a: Creating clsDownloadWrapper...");
+  WriteStartupLog("STEP 1b: Creating clsNetwork...");
+  Create(m_core->network, *m_core);
+  WriteStartupLog("STEP 1c: Creating clsTrickcard...");
+  Create(m_core->trickcard, *m_core);
+  WriteStartupLog("STEP 1d: Creating clsWin32...");
+  // A display of few colours is left as it is: the table copes with any depth.
+  if (NeedsMoreColours(m_host->ScreenColorDepth()))
+    WriteStartupLog("STEP 1d: Display has 65,000 colours or fewer; display mode left unchanged");
+  WriteStartupLog("STEP 1e: Creating clsHand...");
+  Create(m_core->hand, *m_core);
+  WriteStartupLog("STEP 1f: Creating clsPlayer...");
+  Create(m_core->player, *m_core);
+  WriteStartupLog("STEP 1g: Creating clsOpts...");
+  Create(m_core->opts, *m_core);
+  m_core->player->SetMyOfflineName(StoredPlayerName());
+  WriteStartupLog("STEP 1h: Creating clsTable...");
+  Create(m_core->table, *m_core);
+}
+
+void App::StepExclusiveArguments() {
+  WriteStartupLog("STEP 2a: Processing cmdline args: " + m_config.exeBaseName + ".exe " +
+                  m_config.commandLine);
+  if (HandleExclusiveArguments()) FinalShutdown();
+}
+
+void App::StepPendingInstaller() {
+  SettingsStore& settings = m_host->Settings();
+  const std::string installer = settings.GetSetting("", "AutoPatchInstaller");
+  if (installer.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(installer, ec);
+  settings.DeleteSetting("", "AutoPatchInstaller");
+  m_host->ShowMessage("Your game was successfully upgraded to " + VersionNumber(), kButtonsOk, "");
+  // Without a player name this start counts as a new installation.
+  if (settings.GetSetting("Player options", "South").empty())
+    SetSystemMarker(m_host->Folders().WritableFolder() / "readme.txt", false);
+}
+
+void App::StepCheckInstall() {
+  WriteStartupLog("STEP 3: Initialize Utils and check install... ");
+  Create(m_core->scorecard, *m_core);
+  SettingsStore& settings = m_host->Settings();
+  const Paths& folders = m_host->Folders();
+  // The marker that stands for readme.txt's System attribute lives where the
+  // user may write, so a read-only installation is not new on every start.
+  const std::filesystem::path readme = folders.installFolder / "readme.txt";
+  const std::filesystem::path marker = folders.WritableFolder() / "readme.txt";
+  std::error_code ec;
+  const bool readmeExists = std::filesystem::exists(readme, ec);
+  m_newInstall = (readmeExists && !HasSystemMarker(marker)) ||
+                 settings.GetSetting("", "InstallPath").empty();
+  settings.SaveSetting("", "InstallPath", folders.installFolder.string());
+  if (!m_newInstall) return;
+  WriteStartupLog("STEP 3.4: New install, nuking savegame and finding trackingID... ");
+  std::filesystem::remove(AutoSavePath(StoredPlayerName()), ec);
+  settings.DeleteSetting("Skin", "Current");
+  for (const char* key : {"Left", "Top", "Width", "Height", "Maximized"})
+    settings.DeleteSetting("Size", key);
+  if (readmeExists) SetSystemMarker(marker, true);
+}
+
+void App::StepCorruptPicture() {
+  WriteStartupLog("STEP 3.5: Checking for corrupt image file to delete...");
+}
+
+void App::StepSplash() { WriteStartupLog("STEP 4a: Showing startup splash screen... "); }
+
+void App::StepStartupSound() {
+  WriteStartupLog("STEP 4b: Checking -nosound cmdline arg + sounds exist... ");
+}
+
+void App::StepSplashAnimation() {
+  WriteStartupLog("STEP 4f: Showing startup screen animation... ");
+  m_host->Settings().DeleteSetting("Sounds", "StartupSoundFailed");
+}
+
+void App::StepPalette() {
+  WriteStartupLog("STEP 6: Loading pallette... ");
+  if (m_window) m_window->hide();
+  m_host->PumpEvents();
+}
+
+void App::StepCreateAI() {
+  WriteStartupLog("STEP 9: Creating AI object... ");
+  Create(m_core->aiShared, *m_core);
+  WriteStartupLog("STEP 9.1: Creating Bot object...");
+  Create(m_core->bot, *m_core);
+  m_core->bot->LoadPersonalities();
+  Create(m_core->ai, *m_core);
+  m_host->PumpEvents();
+}
+
+void App::StepCreateDeck() {
+  WriteStartupLog("STEP 10: Initializing random numbers and creating deck... ");
+  Create(m_core->deck, *m_core);
+  // A fresh deck has no random state: this seeds it from the tick count.
+  m_core->deck->SeedRandom(0);
+  if (m_newInstall)
+    m_core->bot->ResetPersonalities(false, -2);
+  else
+    m_core->bot->LoadPersonalities();
+}
+
+void App::StepTableObjects() {
+  WriteStartupLog("STEP 11: Creating table objects and checking cmdline args... ");
+  m_host->ShowTurnIndicator(1);
+  m_host->PumpEvents();
+  m_tutorialRequested = false;
+  ProcessCommandLine(m_config.commandLine);
+}
+
+void App::StepResetOptions() {
+  if (CommandLineHas("noreset")) return;
+  WriteStartupLog("STEP 13a: Resetting options... ");
+  WriteStartupLog("STEP 13b: Resetting variation... ");
+  m_core->scorecard->ResetVariation();
+}
+
+void App::StepLoadPictures() {
+  if (CommandLineHas("nopics")) return;
+  WriteStartupLog("STEP 13c: Loading pics... ");
+  WriteStartupLog("STEP 13d: Creating masks... ");
+  m_host->PumpEvents();
+}
+
+void App::StepHumanPlayer() {
+  WriteStartupLog("STEP 14: Creating the human player... ");
+  // The name from the settings (step 1g), or the one the command line gave.
+  m_core->player->SetPosition(0, Trim(m_core->player->GetMyOfflineName()));
+  m_host->PumpEvents();
+}
+
+void App::StepCreatePlayfield() {
+  WriteStartupLog("STEP 15: Creating the playfield... ");
+  Create(m_core->playfield, *m_core);
+  m_host->PumpEvents();
+}
+
+void App::StepEnableMenus() {
+  WriteStartupLog("STEP 16: Enabling menu items and closing launcher... ");
+}
+
+void App::StepPromptForName() { WriteStartupLog("STEP 19: Prompt for username... "); }
+
+void App::StepStartupDone() {
+  WriteStartupLog("STEP 20: Completed startup in Main()... ");
+  m_core->engine->m_strGameState = "StartupDone";
+  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void App::StepSoundBuffers() {
+  WriteStartupLog("STEP 21: Loading sound buffers... ");
+  clsEngine& engine = *m_core->engine;
+  engine.m_flgMenuOnStartup =
+      m_host->Settings().GetSetting("Player Options", "MenuOnStartup", "Y") == "Y";
+  if (CommandLineHas("tutorial")) engine.m_flgMenuOnStartup = false;
+}
+
+void App::StepMainMenu() {
+  if (!m_core->engine->m_flgMenuOnStartup) return;
+  WriteStartupLog("STEP 22: Showing main menu...");
+  ShowTableWindow();
+  m_host->RefreshView();
+}
+
+void App::StepOfferTutorial() { WriteStartupLog("STEP 23: Check to offer 101 tutorial... "); }
+
+void App::StepLayOutWindow() { ShowTableWindow(); }
+
+}  // namespace fh

@@ -1,0 +1,37 @@
+// Program entry: "--help" and "--version" answer on standard output without
+// a display; everything else runs the game.
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/Version.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::string program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+  for (const auto& argument : arguments) {
+    if (argument == "--help") {
+      std::fputs(fh::UsageText(program).c_str(), stdout);
+      return 0;
+    }
+    if (argument == "--version") {
+      std::printf("Five Hundred %s\n", fh::VersionText().c_str());
+      return 0;
+    }
+  }
+
+  QApplication application(argc, argv);
+  // The per-user data folder is "Tarvo500" under the XDG data folder.
+  QCoreApplication::setApplicationName("Tarvo500");
+
+  fh::StartupConfig config;
+  config.installFolder = QCoreApplication::applicationDirPath().toStdString();
+  config.exeBaseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+  config.commandLine = fh::JoinArguments(arguments);
+  fh::App app(std::move(config));
+  return app.Main();
+}

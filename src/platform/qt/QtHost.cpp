@@ -1,0 +1,177 @@
+#include "platform/qt/QtHost.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <sstream>
+#include <thread>
+
+#include "platform/core/Files.h"
+#include "platform/core/TextUtil.h"
+
+namespace fh {
+
+Paths MakeProgramFolders(const std::filesystem::path& installFolder) {
+  Paths paths;
+  paths.installFolder = installFolder;
+  paths.userDataFolder =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  if (!IsFolderWritable(installFolder) && !paths.userDataFolder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(paths.userDataFolder, ec);
+  }
+  return paths;
+}
+
+MemoryFigures ParseMemInfo(const std::string& text) {
+  MemoryFigures figures;
+  std::uint64_t freeKb = 0, availableKb = 0;
+  bool hasAvailable = false;
+  std::istringstream in(text);
+  std::string name;
+  std::uint64_t kb = 0;
+  while (in >> name >> kb) {
+    if (name == "MemTotal:") figures.totalPhysical = kb * 1024;
+    else if (name == "MemFree:") freeKb = kb;
+    else if (name == "MemAvailable:") availableKb = kb, hasAvailable = true;
+    in.ignore(1 << 12, '\n');  // the unit
+  }
+  // Older kernels have no MemAvailable; free memory is the closest figure.
+  figures.availablePhysical = (hasAvailable ? availableKb : freeKb) * 1024;
+  return figures;
+}
+
+QString ToQtFileFilter(const std::string& filter) {
+  std::string qt = filter;
+  if (filter.find('|') != std::string::npos) {
+    auto parts = Split(filter, '|');
+    qt.clear();
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+      if (!qt.empty()) qt += ";;";
+      std::string text = parts[i];
+      // "Saved games (*.txt)|*.txt" already names its pattern.
+      if (text.find('(') == std::string::npos) text += " (" + ReplaceAll(parts[i + 1], ";", " ") + ")";
+      qt += text;
+    }
+  }
+  return QString::fromStdString(ReplaceAll(qt, "*.*", "*"));
+}
+
+QtHost::QtHost(std::unique_ptr<QtSettingsStore> settings, Paths folders)
+    : m_settings(std::move(settings)),
+      m_folders(std::move(folders)),
+      m_start(std::chrono::steady_clock::now()) {}
+
+long QtHost::TickCount() {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now() - m_start)
+                               .count());
+}
+
+void QtHost::Sleep(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void QtHost::PumpEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  std::this_thread::yield();
+}
+
+int QtHost::ShowMessage(const std::string& text, int buttons, const std::string& caption) {
+  QMessageBox box(m_widget);
+  box.setWindowTitle(QString::fromStdString(caption.empty() ? kProgramTitle : caption));
+  box.setText(QString::fromStdString(text));
+  switch (buttons) {
+    case kButtonsOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case kButtonsYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case kButtonsYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Cancel: return kAnswerCancel;
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    default: return kAnswerOk;
+  }
+}
+
+std::string QtHost::InputBox(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) {
+  bool ok = false;
+  QString answer = QInputDialog::getText(
+      m_widget, QString::fromStdString(title.empty() ? kProgramTitle : title),
+      QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+  // A cancelled input box answers an empty text.
+  return ok ? answer.toStdString() : std::string();
+}
+
+std::string QtHost::ChooseFile(const std::string& title, const std::string& filter,
+                               const std::string& proposedName, bool forSaving) {
+  QFileDialog dialog(m_widget, QString::fromStdString(title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!filter.empty()) dialog.setNameFilter(ToQtFileFilter(filter));
+  if (!proposedName.empty()) {
+    std::filesystem::path proposed(proposedName);
+    if (proposed.has_parent_path()) dialog.setDirectory(QString::fromStdString(proposed.parent_path().string()));
+    dialog.selectFile(QString::fromStdString(proposed.filename().string()));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first().toStdString();
+}
+
+MemoryFigures QtHost::Memory() const {
+  std::string text;
+  if (!ReadTextFile("/proc/meminfo", text)) return {};
+  return ParseMemInfo(text);
+}
+
+int QtHost::ScreenColorDepth() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 0;
+}
+
+void QtHost::RefreshView() {
+  if (m_window) m_window->RefreshView();
+}
+
+void QtHost::SetStatusPrompt(const std::string& text) {
+  if (m_window) m_window->SetStatusPrompt(text);
+}
+
+void QtHost::SetStatbarText(const std::string& text) {
+  if (m_window) m_window->SetStatbarText(text);
+}
+
+void QtHost::ShowTurnIndicator(int seat) {
+  if (m_window) m_window->ShowTurnIndicator(seat);
+}
+
+void QtHost::AttachWindow(QWidget* widget, HostWindow* window) {
+  m_widget = widget;
+  m_window = window;
+}
+
+void QtHost::DetachWindow() {
+  m_widget = nullptr;
+  m_window = nullptr;
+}
+
+}  // namespace fh

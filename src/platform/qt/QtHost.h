@@ -1,0 +1,77 @@
+#pragma once
+// The program's host on Qt: a steady millisecond clock, the Qt event pump,
+// message boxes, text input and file choosers as Qt dialogs, the settings
+// store on QSettings, the system's memory figures and the screen's colour
+// depth. The view notifications go to the table window once it is attached.
+#include <QPointer>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+
+#include "platform/core/Host.h"
+#include "platform/qt/QtSettingsStore.h"
+
+namespace fh {
+
+// What the table window does with the flow's notifications.
+class HostWindow {
+ public:
+  virtual ~HostWindow() = default;
+  virtual void RefreshView() = 0;
+  virtual void SetStatusPrompt(const std::string& text) = 0;
+  virtual void SetStatbarText(const std::string& text) = 0;
+  virtual void ShowTurnIndicator(int seat) = 0;
+};
+
+// The program's title: the default caption of its message boxes.
+inline constexpr const char* kProgramTitle = "Five Hundred";
+
+// The folders of a program whose data lies in `installFolder`; per-user files
+// go to the application's XDG data folder when that one is not writable.
+Paths MakeProgramFolders(const std::filesystem::path& installFolder);
+
+// The figures of /proc/meminfo (values in kB) in bytes.
+MemoryFigures ParseMemInfo(const std::string& text);
+
+// A file-chooser filter in Qt's form: filters separated by ";;"; the
+// Windows form "Text|pattern|Text|pattern" is accepted too. "*.*" means any
+// file.
+QString ToQtFileFilter(const std::string& filter);
+
+class QtHost : public Host {
+ public:
+  QtHost(std::unique_ptr<QtSettingsStore> settings, Paths folders);
+
+  long TickCount() override;
+  void Sleep(int milliseconds) override;
+  void PumpEvents() override;
+
+  int ShowMessage(const std::string& text, int buttons, const std::string& caption) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText) override;
+  std::string ChooseFile(const std::string& title, const std::string& filter,
+                         const std::string& proposedName, bool forSaving) override;
+
+  SettingsStore& Settings() override { return *m_settings; }
+  const Paths& Folders() const override { return m_folders; }
+  MemoryFigures Memory() const override;
+  int ScreenColorDepth() const override;
+
+  void RefreshView() override;
+  void SetStatusPrompt(const std::string& text) override;
+  void SetStatbarText(const std::string& text) override;
+  void ShowTurnIndicator(int seat) override;
+
+  // The window that owns the dialogs and receives the notifications.
+  void AttachWindow(QWidget* widget, HostWindow* window);
+  void DetachWindow();
+
+ private:
+  std::unique_ptr<QtSettingsStore> m_settings;
+  Paths m_folders;
+  std::chrono::steady_clock::time_point m_start;
+  QPointer<QWidget> m_widget;
+  HostWindow* m_window = nullptr;
+};
+
+}  // namespace fh

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "QtEnvironment.h"
+#include "app/App.h"
+#include "app/Version.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "platform/core/Files.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
+#include "platform/qt/InstanceGuard.h"
+#include "players/Player.h"
+#include "support/ScratchHome.h"
+
+namespace fh {
+namespace {
+
+// A run of the program against its own install folder, settings file and
+// single-copy lock folder.
+class AppStartup : public ::testing::Test {
+ protected:
+  AppStartup() : folder(test::FreshFolder("install")) {}
+
+  StartupConfig Config(const std::string& commandLine) const {
+    StartupConfig config;
+    config.installFolder = folder;
+    config.settingsFile = folder / "settings" / "Tarvo500.ini";
+    config.instanceFolder = folder / "run";
+    config.commandLine = commandLine;
+    return config;
+  }
+  std::vector<std::string> LogLines() const {
+    std::string text;
+    if (!ReadTextFile(folder / "StartupLog.txt", text)) return {};
+    auto lines = Split(text, '\n');
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    for (auto& line : lines)
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+    return lines;
+  }
+  bool Logged(const std::string& line) const {
+    const auto lines = LogLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(AppStartup, WritesEveryStepInOrderAndReleasesAtTheEnd) {
+  App app(Config("-nosound"));
+  ASSERT_TRUE(app.Startup());
+  const std::vector<std::string> expected = {
+      "STEP 0: Startup log for FIVE HUNDRED VX/" + VersionText(),
+      "STEP 1: Disabling menus and creating objects...",
+      "STEP 1: Calling SetMenuItems to disable menus...",
+      "STEP 1: Calling SetMenuItems to disable menus...",
+      "STEP 1a: Creating clsDownloadWrapper...",
+      "STEP 1b: Creating clsNetwork...",
+      "STEP 1c: Creating clsTrickcard...",
+      "STEP 1d: Creating clsWin32...",
+      "STEP 1e: Creating clsHand...",
+      "STEP 1f: Creating clsPlayer...",
+      "STEP 1g: Creating clsOpts...",
+      "STEP 1h: Creating clsTable...",
+      "STEP 2a: Processing cmdline args: fivehundred.exe -nosound",
+      "STEP 3: Initialize Utils and check install... ",
+      "STEP 3.4: New install, nuking savegame and finding trackingID... ",
+      "STEP 3.5: Checking for corrupt image file to delete...",
+      "STEP 4a: Showing startup splash screen... ",
+      "STEP 4b: Checking -nosound cmdline arg + sounds exist... ",
+      "STEP 4f: Showing startup screen animation... ",
+      "STEP 6: Loading pallette... ",
+      "STEP 9: Creating AI object... ",
+      "STEP 9.1: Creating Bot object...",
+      "STEP 10: Initializing random numbers and creating deck... ",
+      "STEP 11: Creating table objects and checking cmdline args... ",
+      "STEP 13a: Resetting options... ",
+      "STEP 13b: Resetting variation... ",
+      "STEP 13c: Loading pics... ",
+      "STEP 13d: Creating masks... ",
+      "STEP 14: Creating the human player... ",
+      "STEP 15: Creating the playfield... ",
+      "STEP 16: Enabling menu items and closing launcher... ",
+      "STEP 19: Prompt for username... ",
+      "STEP 20: Completed startup in Main()... ",
+      "STEP 21: Loading sound buffers... ",
+      "STEP 22: Showing main menu...",
+      "STEP 23: Check to offer 101 tutorial... ",
+  };
+  EXPECT_EQ(LogLines(), expected);
+
+  Core& core = app.core();
+  ASSERT_TRUE(core.engine && core.network && core.trickcard && core.hand && core.player &&
+              core.opts && core.table && core.scorecard && core.aiShared && core.bot && core.ai &&
+              core.deck && core.playfield);
+  EXPECT_EQ(core.engine->m_strGameState, "StartupDone");
+  EXPECT_TRUE(core.engine->m_flgFirstGame);
+  EXPECT_TRUE(app.window()->isVisible());
+  EXPECT_EQ(app.host().Settings().GetSetting("", "InstallPath"), folder.string());
+
+  app.FinalShutdown();
+  EXPECT_TRUE(app.HasEnded());
+  EXPECT_FALSE(std::filesystem::exists(folder / "StartupLog.txt"));
+  EXPECT_FALSE(core.engine || core.table || core.hand || core.bot || core.playfield);
+  EXPECT_FALSE(app.window()->isVisible());
+}
+
+TEST_F(AppStartup, SwitchesThatSkipSteps) {
+  struct Case {
+    const char* commandLine;
+    const char* menuOnStartup;
+    bool menuShown;
+    std::vector<std::string> absent;
+    std::vector<std::string> present;
+  };
+  const Case cases[] = {
+      {"-noreset -nopics", "Y", true,
+       {"STEP 13a: Resetting options... ", "STEP 13b: Resetting variation... ",
+        "STEP 13c: Loading pics... ", "STEP 13d: Creating masks... "},
+       {"STEP 22: Showing main menu..."}},
+      {"-tutorial", "Y", false, {"STEP 22: Showing main menu..."}, {"STEP 13a: Resetting options... "}},
+      {"", "N", false, {"STEP 22: Showing main menu..."}, {"STEP 23: Check to offer 101 tutorial... "}},
+  };
+  for (const Case& c : cases) {
+    folder = test::FreshFolder("install");
+    App app(Config(c.commandLine));
+    app.host().Settings().SaveSetting("Player Options", "MenuOnStartup", c.menuOnStartup);
+    ASSERT_TRUE(app.Startup()) << c.commandLine;
+    for (const auto& line : c.absent) EXPECT_FALSE(Logged(line)) << c.commandLine << ": " << line;
+    for (const auto& line : c.present) EXPECT_TRUE(Logged(line)) << c.commandLine << ": " << line;
+    EXPECT_EQ(app.core().engine->m_flgMenuOnStartup, c.menuShown) << c.commandLine;
+    // The window shows at the end of startup either way.
+    EXPECT_TRUE(app.window()->isVisible());
+    app.FinalShutdown();
+  }
+}
+
+TEST_F(AppStartup, ALaterStartIsNoNewInstallation) {
+  {
+    App app(Config(""));
+    app.host().Settings().SaveSetting("Size", "Width", "700");
+    ASSERT_TRUE(app.Startup());
+    // A new installation forgets the window's place.
+    EXPECT_FALSE(app.host().Settings().HasSetting("Size", "Width"));
+    app.host().Settings().SaveSetting("Size", "Width", "700");
+    app.FinalShutdown();
+  }
+  App again(Config(""));
+  ASSERT_TRUE(again.Startup());
+  EXPECT_FALSE(Logged("STEP 3.4: New install, nuking savegame and finding trackingID... "));
+  EXPECT_EQ(again.host().Settings().GetSetting("Size", "Width"), "700");
+  again.FinalShutdown();
+}
+
+TEST_F(AppStartup, AReadmeWithoutItsMarkerMeansANewInstallation) {
+  WriteTextFile(folder / "readme.txt", "read me");
+  std::filesystem::create_directories(folder / "SaveGame" / "Five Hundred");
+  const auto saved = folder / "SaveGame" / "Five Hundred" / "Ann.txt";
+  {
+    App app(Config(""));
+    app.host().Settings().SaveSetting("", "InstallPath", folder.string());
+    app.host().Settings().SaveSetting("Player options", "South", "Ann");
+    app.host().Settings().SaveSetting("Skin", "Current", "Marble");
+    WriteTextFile(saved, "game");
+    ASSERT_TRUE(app.Startup());
+    EXPECT_TRUE(Logged("STEP 3.4: New install, nuking savegame and finding trackingID... "));
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_FALSE(app.host().Settings().HasSetting("Skin", "Current"));
+    EXPECT_TRUE(HasSystemMarker(folder / "readme.txt"));
+    app.FinalShutdown();
+  }
+  WriteTextFile(saved, "game");
+  App again(Config(""));
+  ASSERT_TRUE(again.Startup());
+  EXPECT_FALSE(Logged("STEP 3.4: New install, nuking savegame and finding trackingID... "));
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  again.FinalShutdown();
+}
+
+TEST_F(AppStartup, LeftoversOfACrashedRunAreCleared) {
+  WriteTextFile(folder / "StartupLog.txt", "STEP 4b: Checking -nosound cmdline arg + sounds exist... \r\n");
+  WriteTextFile(folder / "zr12.tmp", "x");
+  WriteTextFile(folder / "keep.tmp", "x");
+  App app(Config(""));
+  app.host().Settings().SaveSetting("Sounds", "StartupSoundFailed", "Yes");
+  ASSERT_TRUE(app.Startup());
+  const auto lines = LogLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.front().starts_with("STEP 0: "));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "STEP 4b: Checking -nosound cmdline arg + sounds exist... "),
+            1);
+  EXPECT_FALSE(std::filesystem::exists(folder / "zr12.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "keep.tmp"));
+  EXPECT_FALSE(app.host().Settings().HasSetting("Sounds", "StartupSoundFailed"));
+  app.FinalShutdown();
+}
+
+TEST_F(AppStartup, TestArgumentEndsAtOnceWithoutAWindow) {
+  WriteTextFile(folder / "fivehundred.test", "");
+  App app(Config("/test"));
+  EXPECT_FALSE(app.Startup());
+  EXPECT_TRUE(app.HasEnded());
+  EXPECT_FALSE(std::filesystem::exists(folder / "fivehundred.test"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "StartupLog.txt"));
+  EXPECT_FALSE(app.window()->isVisible());
+  EXPECT_FALSE(app.core().engine);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AppStartup, HelpShowsTheArgumentsOnlyAtTheStart) {
+  {
+    test::MessageBoxAnswerer answers;
+    App app(Config("/help"));
+    EXPECT_FALSE(app.Startup());
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{SupportedArgumentsText()});
+    EXPECT_FALSE(app.window()->isVisible());
+  }
+  test::MessageBoxAnswerer answers;
+  App app(Config("-nosound /help"));
+  EXPECT_TRUE(app.Startup());
+  EXPECT_TRUE(answers.Texts().empty());
+  app.FinalShutdown();
+}
+
+TEST_F(AppStartup, APendingInstallerIsRemovedAndTheUpgradeAnnounced) {
+  const auto installer = folder / "patch500.exe";
+  WriteTextFile(installer, "old installer");
+  test::MessageBoxAnswerer answers;
+  App app(Config(""));
+  app.host().Settings().SaveSetting("", "AutoPatchInstaller", installer.string());
+  ASSERT_TRUE(app.Startup());
+  EXPECT_FALSE(std::filesystem::exists(installer));
+  EXPECT_FALSE(app.host().Settings().HasSetting("", "AutoPatchInstaller"));
+  EXPECT_EQ(answers.Texts(),
+            std::vector<std::string>{"Your game was successfully upgraded to " + VersionNumber()});
+  app.FinalShutdown();
+}
+
+TEST_F(AppStartup, ASecondCopyHandsOverUnlessMultiple) {
+  InstanceGuard first(folder / "run", "fivehundred");
+  ASSERT_TRUE(first.TryLock());
+  int calls = 0;
+  first.onComeForward = [&] { ++calls; };
+  WriteTextFile(folder / "StartupLog.txt", "the first copy's log\r\n");
+  {
+    App second(Config("-nosound"));
+    EXPECT_FALSE(second.Startup());
+    EXPECT_TRUE(second.HasEnded());
+    EXPECT_TRUE(test::PumpUntil([&] { return calls == 1; }));
+    // It ended before touching anything of the first copy.
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"the first copy's log"});
+  }
+  App both(Config("-nosound multiple"));
+  EXPECT_TRUE(both.Startup());
+  both.FinalShutdown();
+}
+
+TEST_F(AppStartup, CommandLineSwitchesActOnTheGame) {
+  const auto saved = folder / "SaveGame" / "Five Hundred" / "Guest.txt";
+  std::filesystem::create_directories(saved.parent_path());
+  test::MessageBoxAnswerer answers;
+  App app(Config("-nomci -nodx /reset"));
+  app.host().Settings().SaveSetting("", "InstallPath", folder.string());
+  WriteTextFile(saved, "game");
+  ASSERT_TRUE(app.Startup());
+  EXPECT_EQ(app.host().Settings().GetSetting("Sounds", "Music"), "-" + (folder / "midi").string() + "/");
+  EXPECT_EQ(app.Playback().directSound, false);
+  EXPECT_EQ(app.Playback().asyncMci, true);
+  EXPECT_FALSE(std::filesystem::exists(saved));
+  EXPECT_EQ(answers.Texts(),
+            std::vector<std::string>{"All game options have now been reset to defaults."});
+  app.FinalShutdown();
+}
+
+TEST_F(AppStartup, ANameOnTheCommandLinePlaysThisRun) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-name Jean Paul -nodx", "Jean Paul"}, {"/name", "Ann"}, {"-nick Jean-Paul", "Jean/Paul"}};
+  for (const auto& [line, name] : cases) {
+    folder = test::FreshFolder("install");
+    App app(Config(line));
+    app.host().Settings().SaveSetting("Player options", "South", "Ann");
+    ASSERT_TRUE(app.Startup()) << line;
+    EXPECT_EQ(app.core().player->GetMyOfflineName(), name) << line;
+    EXPECT_EQ(app.core().player->GetName(0), name) << line;
+    EXPECT_EQ(app.host().Settings().GetSetting("Player options", "South"), "Ann") << line;
+    app.FinalShutdown();
+  }
+}
+
+TEST_F(AppStartup, ShutdownSavesThePlaceOnlyOnceAGameWasOn) {
+  for (const char* state : {"StartupDone", "NewHand"}) {
+    folder = test::FreshFolder("install");
+    App app(Config(""));
+    ASSERT_TRUE(app.Startup());
+    app.window()->setWindowState(Qt::WindowNoState);
+    app.window()->setGeometry(20, 30, 640, 480);
+    app.core().engine->m_strGameState = state;
+    app.Shutdown();
+    EXPECT_TRUE(app.HasEnded()) << state;
+    EXPECT_FALSE(std::filesystem::exists(folder / "StartupLog.txt")) << state;
+    EXPECT_EQ(app.host().Settings().GetSetting("Size", "Width", "none"),
+              std::string(state) == "NewHand" ? "640" : "none");
+    // Nothing happens a second time.
+    app.Shutdown();
+    app.FinalShutdown();
+  }
+}
+
+TEST_F(AppStartup, CloseOpenDialogsAnswersEachDialog) {
+  App app(Config(""));
+  QMessageBox box(QMessageBox::Information, "Five Hundred", "Hello", QMessageBox::Ok | QMessageBox::Cancel);
+  QDialog dialog;
+  box.show();
+  dialog.show();
+  app.CloseOpenDialogs();
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_EQ(box.result(), QMessageBox::Ok);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(AppStartup, ClosingTheWindowDuringTheGameEndsTheProgram) {
+  App app(Config("-nosound"));
+  ASSERT_TRUE(app.Startup());
+  // The close box is used once the game is waiting for the human.
+  QTimer::singleShot(0, app.window(), [&] { app.window()->close(); });
+  app.MainLoop();
+  EXPECT_TRUE(app.HasEnded());
+  EXPECT_FALSE(app.core().engine);
+  EXPECT_FALSE(std::filesystem::exists(folder / "StartupLog.txt"));
+}
+
+}  // namespace
+}  // namespace fh

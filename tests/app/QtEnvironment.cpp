@@ -1,0 +1,61 @@
+#include "QtEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+namespace fh::test {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    m_app = new QApplication(argc, argv);
+    QCoreApplication::setApplicationName("Tarvo500");
+  }
+  void TearDown() override { delete m_app; }
+
+ private:
+  QApplication* m_app = nullptr;
+};
+
+[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+MessageBoxAnswerer::MessageBoxAnswerer() : m_timer(new QTimer) {
+  QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
+  m_timer->start(5);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() { delete m_timer; }
+
+void MessageBoxAnswerer::Poll() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (!box || !box->isVisible()) continue;
+    m_texts.push_back(box->text().toStdString());
+    QAbstractButton* button = box->button(QMessageBox::Ok);
+    if (!button) button = box->escapeButton();
+    if (button) button->click();
+  }
+}
+
+bool PumpUntil(const std::function<bool()>& done, int boundMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < boundMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return done();
+}
+
+}  // namespace fh::test

@@ -1,0 +1,33 @@
+#pragma once
+// Helpers for the program-side tests: the one QApplication of the test
+// program (offscreen), and answering modal dialogs from a test.
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fh::test {
+
+// Answers every message box that opens while it lives: records its text and
+// presses its OK (or escape) button.
+class MessageBoxAnswerer {
+ public:
+  MessageBoxAnswerer();
+  ~MessageBoxAnswerer();
+  MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+  MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+  const std::vector<std::string>& Texts() const { return m_texts; }
+
+ private:
+  void Poll();
+  std::vector<std::string> m_texts;
+  class QTimer* m_timer;
+};
+
+// Processes events until `done` or until the bound runs out (a hang guard,
+// not a speed check); returns `done()`.
+bool PumpUntil(const std::function<bool()>& done, int boundMs = 60000);
+
+}  // namespace fh::test
