@@ -89,7 +89,13 @@ class FlowTest : public CoreFixture {
       return;
     }
     if (!table().m_flgNotSelected) return;
-    if (hook && hook()) return;
+    if (hook && hook()) {
+      // A command that raised a flow flag leaves the table without a
+      // selection: the window answers again only when the flow waits anew.
+      clsEngine& e = engine();
+      if (table().m_flgNotSelected && (e.HandInterrupted() || e.m_flgUndoPlay || e.m_flgPlayout)) Select(-2);
+      return;
+    }
     const std::string& state = engine().m_strGameState;
     if (state == "NewHand" && table().m_flgBidGridShown) {
       ++bidTurns;
