@@ -193,8 +193,8 @@ void clsEngine::NewPlay() {
     sc.SetEndScoreHistory();
     sc.SetMaxHandsPlayed(1);
   }
-  // 6. Tricks while the maker holds cards.
-  while (hand.CountCards(tc.GetMaker()) > 0) {
+  // 6. Tricks while the maker holds cards (and no more than ten of them).
+  while (hand.CountCards(tc.GetMaker()) > 0 && pf.GetRound() <= 10) {
     if (m_flgReplayToRound && hand.CountCards(0) == 1) EndReplayToRound();
     leader = NewTrick(leader);
     if (m_flgRebidHand || m_flgRedealHand || m_flgReplayHand) {

@@ -54,6 +54,9 @@ int clsEngine::NewTrick(int leader) {
   pf.SetLeader(leader);
   // 4. The turns.
   int seat = leader;
+  // Turns in a row that put no card on the trick; a full round of them means
+  // nobody can play and the trick ends as it stands.
+  int idleTurns = 0;
   do {
     PumpEvents();
     if (pl.IsNotPlaying(seat)) {
@@ -70,7 +73,9 @@ int clsEngine::NewTrick(int leader) {
         m_iForcePlayCard = slot;
       }
     }
+    const int cardsBefore = pf.PlayedCards();
     const int reopened = PlayCard(seat);
+    idleTurns = pf.PlayedCards() == cardsBefore && reopened == -2 ? idleTurns + 1 : 0;
     seat = (seat + 1) % 4;
     // South took back a card: the reopened trick goes on after South.
     if (reopened != -2) {
@@ -79,7 +84,7 @@ int clsEngine::NewTrick(int leader) {
     }
     if (HandInterrupted()) return 0;
     table.ShowTurnIndicator(seat);
-  } while (pf.PlayedCards() < inPlay && CardsInHands(hand) > 0);
+  } while (pf.PlayedCards() < inPlay && CardsInHands(hand) > 0 && idleTurns < 4);
 
   // 5.
   if (pf.GetRound() == 1 && hand.GetCardPopup() != -2) {
