@@ -83,6 +83,7 @@ void clsEngine::NewBid() {
   m_strPassedCards2.clear();
   m_core.playfield->SetCards(-2, -2, -2, -2);
   if (!InPlayout()) table.SetStatbarText("");
+  for (bool& happy : m_flgHappy) happy = false;
   pl.m_iPosTaunting = -2;
   sc.SetOldScore1("S=" + std::to_string(sc.GetScore(0)) + ", W=" + std::to_string(sc.GetScore(1)) +
                   ", N=" + std::to_string(sc.GetScore(2)) + ", E=" + std::to_string(sc.GetScore(3)));
@@ -117,6 +118,9 @@ void clsEngine::NewBid() {
           complete = (rebidNone && EndsWithPasses(entries, 3)) || EndsWithPasses(entries, 4);
         complete = complete || tc.GetHighestBid(high) == kTenNoTrump;
       }
+      // A replayed auction ends with its recorded calls.
+      if (m_flgReplayToRound && static_cast<size_t>(m_iReplayBidIndex) >= HistoryEntries(tc.GetBidHistory()).size())
+        complete = true;
       if (high != -2 && complete) break;
     }
     tc.SetFirstRoundBid(false);
