@@ -89,7 +89,11 @@ void WriteSkinFile(std::ostream& out, const SkinEntries& e,
   WriteLine(out, "");
   WriteLine(out, "; " + helpAddress);
   WriteLine(out, "");
-  WriteLine(out, e.versionLine);
+  // A line the reader would skip would turn the first name into the version.
+  const std::string version = Trim(e.versionLine);
+  const bool readable = version.size() > 1 && version[0] != ';' &&
+                        version.find_first_of(";\r\n") == std::string::npos;
+  WriteLine(out, readable ? version : kSkinDefault);
   WriteLine(out, "");
   for (size_t i = 0; i < e.players.size(); ++i)
     WriteSkinEntry(out, e.players[i],
