@@ -88,7 +88,10 @@ class FlowTest : public CoreFixture {
       engine().m_flgShuttingDown = true;
       return;
     }
-    if (!table().m_flgNotSelected) return;
+    if (!table().m_flgNotSelected) {
+      if (meanwhile) meanwhile();
+      return;
+    }
     if (hook && hook()) {
       // A command that raised a flow flag leaves the table without a
       // selection: the window answers again only when the flow waits anew.
@@ -125,6 +128,9 @@ class FlowTest : public CoreFixture {
 
   static constexpr long kPumpLimit = 2000000;
   std::function<bool()> hook;
+  // Called on the pumps while the flow is not waiting for South (clicks made
+  // while the computer players think).
+  std::function<void()> meanwhile;
   std::deque<int> bids;
   int bidTurns = 0;
   int redealClicks = 0;

@@ -240,6 +240,31 @@ TEST_F(HandFlowTest, ANewGameAskedForDuringATrickEndsTheGameWithoutItsEnd) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(HandFlowTest, ACardClickedAheadIsPlayedFromTheSecondTrickOn) {
+  bids.clear();  // South passes, so somebody else leads the first trick
+  std::set<int> clickedAhead, asked;
+  meanwhile = [&] {
+    if (engine().m_strGameState != "NewTrick" || pf().PlayedCards() == 0 || pf().GetCard(0) != kNoCard) return;
+    const int round = Round();
+    if (clickedAhead.count(round) || (round > 1 && clickedAhead.size() > 1)) return;
+    clickedAhead.insert(round);
+    table().m_iSelected = FirstLegalSlot();
+  };
+  hook = [&] {
+    if (SouthPlaying()) asked.insert(Round());
+    return false;
+  };
+  engine().NewHand();
+
+  ASSERT_FALSE(stuck);
+  if (players().IsNotPlaying(0)) GTEST_SKIP() << "South sat out the hand";
+  ASSERT_TRUE(clickedAhead.count(1)) << "South led the first trick";
+  ASSERT_EQ(clickedAhead.size(), 2u) << "South led every trick";
+  const int later = *clickedAhead.rbegin();
+  EXPECT_TRUE(asked.count(1)) << "a click before the first trick counts";
+  EXPECT_FALSE(asked.count(later)) << "the click ahead in round " << later << " was not played";
+}
+
 // Last-card autoplay: how many of South's ten cards South chooses.
 class AutoplayTest : public HandFlowTest, public ::testing::WithParamInterface<int> {};
 
