@@ -1,7 +1,189 @@
+// Personality forwarding and the counting helpers.
 #include "ai/AIShared.h"
+
+#include <algorithm>
+
+#include "ai/AIDetail.h"
+#include "ai/Bot.h"
 
 namespace fh {
 
-clsAIShared::clsAIShared(Core& core) : m_core(core) { (void)m_core; }
+using namespace ai;
+
+clsAIShared::clsAIShared(Core& core) : m_core(core) {}
+
+int clsAIShared::GetSkill(int pers) const { return m_core.bot ? m_core.bot->GetSkill(pers) : 0; }
+int clsAIShared::GetMemory(int pers) const { return m_core.bot ? m_core.bot->GetMemory(pers) : 0; }
+int clsAIShared::GetPredict(int pers) const { return m_core.bot ? m_core.bot->GetPredict(pers) : 0; }
+int clsAIShared::GetAggress(int pers) const { return m_core.bot ? m_core.bot->GetAggress(pers) : 0; }
+int clsAIShared::FindPerson(const std::string& name) const {
+  return m_core.bot ? m_core.bot->FindPerson(name) : -2;
+}
+int clsAIShared::GetPers(int seat) const { return m_core.bot ? m_core.bot->GetPers(seat) : 0; }
+std::string clsAIShared::GetName(int pers) const {
+  return m_core.bot ? m_core.bot->GetName(pers) : std::string();
+}
+
+std::vector<int> clsAIShared::Cards(int seat) const {
+  std::vector<int> cards;
+  if (seat < 0 || seat > 3) return cards;
+  for (int slot = 0; slot < kHandSlots; ++slot) {
+    const int card = m_core.hand->GetCard(seat, slot);
+    if (card != kNoCard) cards.push_back(card);
+  }
+  return cards;
+}
+
+int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_core, seat, suit); }
+
+float clsAIShared::SuitMean(int seat, int suit) const {
+  int n = 0, sum = 0;
+  for (int card : Cards(seat))
+    if (suit == kAnySuit || ESuit(m_core, card) == suit) {
+      ++n;
+      sum += ERank(m_core, card);
+    }
+  return n ? static_cast<float>(sum) / static_cast<float>(n) : 0.0f;
+}
+
+int clsAIShared::RankCount(int seat, int rank) const {
+  int n = 0;
+  for (int card : Cards(seat))
+    if (ERank(m_core, card) == rank) ++n;
+  return n;
+}
+
+int clsAIShared::BelowRankCount(int seat, int suit, int rank) const {
+  if (seat == -1) {
+    int n = 0;
+    for (int s = 0; s < 4; ++s) n += BelowRankCount(s, suit, rank);
+    return n;
+  }
+  int n = 0;
+  for (int card : Cards(seat))
+    if ((suit == kAnySuit || ESuit(m_core, card) == suit) && ERank(m_core, card) < rank) ++n;
+  return n;
+}
+
+int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
+  if (seat == -1) {
+    int n = 0;
+    for (int s = 0; s < 4; ++s)
+      if (!m_core.player->IsNotPlaying(s)) n += AboveRankCount(s, suit, rank);
+    return n;
+  }
+  const int trump = Trump(m_core);
+  int n = 0;
+  for (int card : Cards(seat)) {
+    const bool inSuit = suit == kAnySuit || ESuit(m_core, card) == suit ||
+                        (IsJoker(card) && suit == trump);
+    if (inSuit && ERank(m_core, card) > rank) ++n;
+  }
+  return n;
+}
+
+int clsAIShared::ShortSuitCount(int seat) const {
+  if (seat < 0) return 0;
+  int best = 99;
+  for (int s = 0; s < 4; ++s) best = std::min(best, m_core.hand->SuitCount(seat, s));
+  return best;
+}
+
+int clsAIShared::LongSuitCount(int seat) const {
+  if (seat < 0) return 0;
+  int best = 0;
+  for (int s = 0; s < 4; ++s) best = std::max(best, m_core.hand->SuitCount(seat, s));
+  return best;
+}
+
+int clsAIShared::LongestSuit(int seat) const {
+  if (seat < 0) return kNone;
+  int best = kNone, bestCount = -1;
+  for (int s = 0; s < 4; ++s) {
+    const int c = m_core.hand->SuitCount(seat, s);
+    if (c >= bestCount) {
+      best = s;
+      bestCount = c;
+    }
+  }
+  return best;
+}
+
+int clsAIShared::LongestSuitDealt(int seat) const {
+  if (seat < 0) return kNone;
+  int best = kNone, bestCount = -1;
+  for (int s = 0; s < 4; ++s) {
+    if (m_core.hand->SuitCount(seat, s) == 0) continue;
+    const int c = m_core.hand->SuitCountDealt(seat, s);
+    if (c >= bestCount) {
+      best = s;
+      bestCount = c;
+    }
+  }
+  return best;
+}
+
+int clsAIShared::ShortestSuit(int seat) const {
+  if (seat < 0) return kNone;
+  const int trump = Trump(m_core);
+  int best = kNone, bestCount = 99;
+  for (int s = 0; s < 4; ++s) {
+    if (s == trump) continue;
+    const int c = m_core.hand->SuitCount(seat, s);
+    if (c > bestCount) continue;
+    // Of two voids, keep the one already chosen unless this one was never led.
+    if (c == 0 && bestCount == 0 && m_core.playfield->SuitRounds(s) > 0) continue;
+    best = s;
+    bestCount = c;
+  }
+  return best;
+}
+
+int clsAIShared::SuitCountsInRange(int seat, int min, int max) const {
+  if (seat < 0) return 0;
+  const bool early = m_core.playfield->GetRound() < 2;
+  int n = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int c = early ? m_core.hand->SuitCountNoTrump(seat, s) : m_core.hand->SuitCount(seat, s);
+    if (c >= min && c <= max) ++n;
+  }
+  return n;
+}
+
+bool clsAIShared::IsOnlySuitLeft(int seat, int suit) const {
+  if (seat < 0 || suit == kAnySuit || suit == kNone) return false;
+  const std::vector<int> cards = Cards(seat);
+  if (cards.empty()) return false;
+  for (int card : cards)
+    if (ESuit(m_core, card) != suit) return false;
+  return true;
+}
+
+int clsAIShared::ShortestNonVoidSuitInKitty() const {
+  const int trump = Trump(m_core);
+  int best = kNone, bestCount = 99, bestTop = -99;
+  for (int s = 0; s < 4; ++s) {
+    if (s == trump) continue;
+    const int c = m_core.hand->SuitCountWithKitty(s);
+    if (c < 1) continue;
+    const int top = ERank(m_core, m_core.hand->PickHighRankWithKitty(s));
+    if (c < bestCount || (c == bestCount && top > bestTop)) {
+      best = s;
+      bestCount = c;
+      bestTop = top;
+    }
+  }
+  return best == kNone ? kDiamonds : best;
+}
+
+std::string clsAIShared::SingletonEtc(int n) {
+  switch (n) {
+    case 0: return "void";
+    case 1: return "singleton";
+    case 2: return "doubleton";
+    case 3: return "tripleton";
+    default: return "from " + std::to_string(n) + "-card suit";
+  }
+}
 
 }  // namespace fh

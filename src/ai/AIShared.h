@@ -1,5 +1,15 @@
 #pragma once
-// Hand-inspection helpers shared by the computer players' decisions.
+// Hand-inspection helpers shared by the computer players' decisions, and the
+// coach's hint text that those decisions write their reasons into.
+//
+// The helpers read every seat's real cards, the trick and the trick history.
+// They never change game state: the ones that hide cards to ask what-if
+// questions unhide exactly the cards they hid before returning. A seat of -2
+// gives the neutral answer (-2 for a card or suit, 0 for a count); suit 6
+// means any suit; ranks and suits are effective ones under the current trump.
+#include <string>
+#include <vector>
+
 namespace fh {
 
 class Core;
@@ -8,8 +18,82 @@ class clsAIShared {
  public:
   explicit clsAIShared(Core& core);
 
+  // Personality fields, forwarded to the personalities (a failed read gives 0).
+  int GetSkill(int pers) const;
+  int GetMemory(int pers) const;
+  int GetPredict(int pers) const;
+  int GetAggress(int pers) const;
+  int FindPerson(const std::string& name) const;
+  int GetPers(int seat) const;
+  std::string GetName(int pers) const;
+
+  // Counts.
+  float SuitMean(int seat, int suit) const;
+  int RankCount(int seat, int rank) const;
+  int BelowRankCount(int seat, int suit, int rank) const;
+  int AboveRankCount(int seat, int suit, int rank) const;
+  int ShortSuitCount(int seat) const;
+  int LongSuitCount(int seat) const;
+  int LongestSuit(int seat) const;
+  int LongestSuitDealt(int seat) const;
+  int ShortestSuit(int seat) const;
+  int SuitCountsInRange(int seat, int min, int max) const;
+  bool IsOnlySuitLeft(int seat, int suit) const;
+  int ShortestNonVoidSuitInKitty() const;
+
+  // Card choices.
+  int PickHighRank(int seat, int suit) const;
+  int PickLowRank(int seat, int suit) const;
+  int PickMedRank(int seat, int suit) const;
+  int PickClosestWinner(int seat, int suit, int highCard) const;
+  int PickClosestLoser(int seat, int suit, int highCard) const;
+  int PickHighestInRun(int seat, int card) const;
+  bool HighestNotPlayed(int card) const;
+
+  // Suit judgements.
+  int SuitToRun(int seat) const;
+  int SuitDesirability(int seat, int suit) const;
+  int PreferredSuit(int seat) const;
+  int HatedSuit(int seat) const;
+  static std::string SingletonEtc(int n);
+
+  // Whether `card` beats `high` in the current trick: a trump over a
+  // non-trump, or a higher card of the same effective suit.
+  bool Beats(int card, int high) const;
+
+  // Hint text: reasons are collected only for South's decisions.
+  void AddHintText(const std::string& prefix, int card, const std::string& suffix);
+  // Appends a separator or other text between reasons, under the same
+  // conditions as AddHintText.
+  void AppendHintText(const std::string& text);
+  // Removes the empty reasons and doubled separators left in the hint text
+  // when a repeated reason was not added again.
+  void CollapseDuplicateHintText();
+  // Position (from 0) of the card's text in a comma-separated card list, or -2.
+  static int FindCardStringIndex(const std::string& cards, int card);
+
+  // The seat whose decision is being computed; reasons are collected while
+  // it is South. The decisions set it on entry.
+  void SetDecidingSeat(int seat) { m_posDeciding = seat; }
+  int GetDecidingSeat() const { return m_posDeciding; }
+
+  std::string m_strHintText;
+  std::string m_strHintCards;
+  bool m_flgHinting = false;
+  bool m_flgIgnoreHintText = false;
+
  private:
+  // The seat's visible cards, in slot order.
+  std::vector<int> Cards(int seat) const;
+  int CardCount(int seat, int suit) const;
+  int HighestNonTrump(int seat) const;
+
   Core& m_core;
+  int m_posDeciding = -2;
+
+ public:
+  // The coach's suggested bid, highlighted in the bid grid while hinting; -2 none.
+  int m_iBidHint = -2;
 };
 
 }  // namespace fh

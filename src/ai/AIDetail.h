@@ -1,0 +1,96 @@
+#pragma once
+// Small shared pieces of the computer players' code: quick access to the
+// contract and the trick, and a guard that unhides exactly the cards it hid.
+#include <utility>
+#include <vector>
+
+#include "cards/CardModel.h"
+#include "cards/Hand.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "players/Player.h"
+#include "rules/Playfield.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+
+namespace fh::ai {
+
+constexpr int kHandSlots = 17;
+
+inline int Trump(const Core& core) { return core.trickcard->m_iTrumpsuit; }
+inline bool IsSuitContract(const Core& core) { return Trump(core) >= 0 && Trump(core) <= 3; }
+inline int ESuit(const Core& core, int card) { return core.trickcard->EffectiveSuit(card); }
+inline int ERank(const Core& core, int card) { return core.trickcard->EffectiveRank(card); }
+inline bool IsTrump(const Core& core, int card) {
+  return card != kNoCard && Trump(core) != kNone && ESuit(core, card) == Trump(core);
+}
+inline bool IsJoker(int card) { return card == kLowJoker || card == kHighJoker; }
+inline bool IsTeams(const Core& core) { return core.scorecard->m_flgIsTeams; }
+inline bool TutorialRunning(const Core& core) { return core.engine->m_iTutorialStep != 0; }
+inline int JokersInDeck(const Core& core) { return core.scorecard->m_iJokers; }
+// Cards of an effective suit (6: all) among the seat's visible cards.
+inline int SuitCards(const Core& core, int seat, int suit) {
+  if (seat < 0 || seat > 3) return 0;
+  int n = 0;
+  for (int slot = 0; slot < kHandSlots; ++slot) {
+    const int card = core.hand->GetCard(seat, slot);
+    if (card != kNoCard && (suit == kAnySuit || ESuit(core, card) == suit)) ++n;
+  }
+  return n;
+}
+
+// The card of effective rank `rank` in effective suit `suit` when `trump` is
+// trumps: ranks 13..16 are the bowers and jokers of the trump suit.
+inline int CardOfRankUnder(int rank, int suit, int trump) {
+  if (rank >= 0 && rank <= 12) return (suit >= 0 && suit <= 3) ? MakeCard(rank, suit) : kNoCard;
+  if (suit != trump || trump == kNone) return kNoCard;
+  switch (rank) {
+    case kLeftBowerRank: return trump <= 3 ? MakeCard(kJack, (suit + 2) % 4) : kNoCard;
+    case kRightBowerRank: return trump <= 3 ? MakeCard(kJack, suit) : kNoCard;
+    case kLowJokerRank: return kLowJoker;
+    case kHighJokerRank: return kHighJoker;
+    default: return kNoCard;
+  }
+}
+inline int CardOfRank(const Core& core, int rank, int suit) {
+  return CardOfRankUnder(rank, suit, Trump(core));
+}
+
+// Hides cards of a seat for a what-if question and unhides exactly those
+// cards when it goes out of scope.
+class HideGuard {
+ public:
+  explicit HideGuard(Core& core) : m_core(core) {}
+  HideGuard(const HideGuard&) = delete;
+  HideGuard& operator=(const HideGuard&) = delete;
+  ~HideGuard() { Restore(); }
+
+  void HideCard(int seat, int card) {
+    for (int slot = 0; slot < kHandSlots; ++slot)
+      if (m_core.hand->GetCard(seat, slot) == card) {
+        m_core.hand->HideCard(seat, slot);
+        m_hidden.emplace_back(seat, slot);
+        return;
+      }
+  }
+  void HideSuit(int seat, int suit) {
+    for (int slot = 0; slot < kHandSlots; ++slot) {
+      const int card = m_core.hand->GetCard(seat, slot);
+      if (card != kNoCard && (suit == kAnySuit || ESuit(m_core, card) == suit)) {
+        m_core.hand->HideCard(seat, slot);
+        m_hidden.emplace_back(seat, slot);
+      }
+    }
+  }
+  void Restore() {
+    for (auto it = m_hidden.rbegin(); it != m_hidden.rend(); ++it)
+      m_core.hand->UnHideCard(it->first, it->second);
+    m_hidden.clear();
+  }
+
+ private:
+  Core& m_core;
+  std::vector<std::pair<int, int>> m_hidden;
+};
+
+}  // namespace fh::ai
