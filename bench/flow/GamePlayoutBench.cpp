@@ -22,7 +22,7 @@ void GamePlayout(benchmark::State& state) {
     fh::Core core(host);
     core.CreateAll();
     core.player->SetPosition(0, "Bench");
-    for (int seat = 1; seat <= 3; ++seat) core.player->RestoreAIPlayer(seat);
+    for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, "");
     core.scorecard->SetVariation(variation, false);
     core.deck->SeedRandom(seed);
     core.deck->SeedGeneralRandom(static_cast<unsigned>(seed));

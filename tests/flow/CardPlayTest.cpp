@@ -99,5 +99,62 @@ TEST_F(ConcessionTest, ADeclinedClaimIsNotOfferedAgainInTheHand) {
   EXPECT_EQ(tc().GetTaken(0), 10);
 }
 
+TEST_F(CardPlayTest, AMisereMakerWhoTakesATrickConcedesTheHand) {
+  Prepare({{"LJ", "4D", "5D", "6D", "7D", "5C", "6C", "7C", "5H", "6H"},
+           {"AH", "KH", "QH", "JH", "TH", "9H", "8H", "7H", "AC", "KC"},
+           {"AD", "KD", "QD", "JD", "TD", "9D", "8D", "QC", "JC", "TC"},
+           {"AS", "KS", "QS", "JS", "TS", "9S", "8S", "7S", "6S", "5S"}},
+          kBidMisere);
+  engine().NewPlay();
+
+  ASSERT_FALSE(stuck);
+  EXPECT_EQ(playTurns, 1);
+  EXPECT_TRUE(players().IsNotPlaying(2));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0],
+            "Since Tester has taken a trick and cannot make their Misere contract, they concede the rest of the hand.");
+  EXPECT_NE(std::find(host.Sounds().begin(), host.Sounds().end(), 13), host.Sounds().end());
+  EXPECT_EQ(tc().GetTaken(0), 1);
+  EXPECT_EQ(sc().GetScore(200), -250);
+}
+
+class KittyExchangeTest : public CardPlayTest {
+ protected:
+  KittyExchangeTest() {
+    Prepare({{"4D", "5C", "AS", "KS", "QS", "JS", "TS", "9S", "8S", "7S"},
+             {"AH", "KH", "QH", "JH", "TH", "9H", "8H", "7H", "5H", "4H"},
+             {"QD", "JD", "TD", "9D", "8D", "7D", "6D", "5D", "JC", "TC"},
+             {"AC", "KC", "QC", "9C", "8C", "7C", "6C", "6S", "5S", "LJ"}},
+            140);
+    for (const char* card : {"6H", "AD", "KD"}) hand().SetKittyCard(static_cast<int>(hand().CountCardsKitty()), Card(card));
+  }
+};
+
+TEST_F(KittyExchangeTest, TheKeptKittyCardsJoinTheHandAndTheExchangeIsRecorded) {
+  hand().SetCardsPassedBufferString(0, "4D,5C,6H");
+  engine().ApplyKittyExchange();
+
+  EXPECT_EQ(engine().m_strPassedCards2, "South discarded 4D,5C,6H.");
+  EXPECT_EQ(hand().CountCards(0), 10);
+  EXPECT_FALSE(hand().HasCardValue(0, Card("4D")));
+  EXPECT_TRUE(hand().HasCardValue(0, Card("AD")));
+  EXPECT_TRUE(hand().HasCardValue(0, Card("KD")));
+  EXPECT_FALSE(hand().HasCardValue(0, Card("6H")));
+  // The cards just taken show raised.
+  EXPECT_EQ(hand().GetPassSelectionString(), "AD,KD");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(KittyExchangeTest, AnExchangeThatWouldNotLeaveTenCardsIsRefused) {
+  hand().SetCardsPassedBufferString(0, "4D");
+  engine().ApplyKittyExchange();
+
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].rfind("Tester unable to distribute 6H,AD,KD since they already have 9 cards (", 0), 0u)
+      << host.messages[0];
+  EXPECT_EQ(hand().CountCards(0), 9);
+  EXPECT_FALSE(hand().HasCardValue(0, Card("AD")));
+}
+
 }  // namespace
 }  // namespace fh::test

@@ -29,7 +29,7 @@ class FlowTest : public CoreFixture {
  protected:
   FlowTest() {
     core.player->SetPosition(0, "Tester");
-    for (int seat = 1; seat <= 3; ++seat) core.player->RestoreAIPlayer(seat);
+    for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, "");
     Seed(12345);
     host.onPump = [this] { OnPump(); };
   }

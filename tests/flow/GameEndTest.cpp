@@ -1,0 +1,79 @@
+// The end of a game: the winner's message and the records it keeps.
+#include <gtest/gtest.h>
+
+#include "FlowHarness.h"
+#include "ai/AIShared.h"
+
+namespace fh::test {
+namespace {
+
+class GameEndTest : public FlowTest {
+ protected:
+  std::string Stat(const std::string& suffix) { return host.Store().GetSetting("Statistics", "Tester" + suffix, ""); }
+  std::string Pers(int seat) { return std::to_string(core.aiShared->GetPers(seat)); }
+  bool Sounded(int slot) {
+    return std::find(host.Sounds().begin(), host.Sounds().end(), slot) != host.Sounds().end();
+  }
+};
+
+TEST_F(GameEndTest, OurSideWinningCountsAWinAgainstBothOpponents) {
+  sc().SetScore(200, 520);
+  sc().SetScore(100, 300);
+  engine().EndOfGame(200, 520, 300, "scorelimit");
+
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], "  " + sc().GetName(200) +
+                                  " won this game \r\n520 to 300!\r\n\r\nTester has now won 1 out of 1 solo games.");
+  EXPECT_TRUE(Sounded(1));
+  EXPECT_EQ(Stat("-Wins"), "1");
+  EXPECT_EQ(Stat("-Losses"), "0");
+  EXPECT_EQ(Stat("-GamesPlayed"), "1");
+  EXPECT_EQ(Stat("-WonTo" + Pers(1)), "1");
+  EXPECT_EQ(Stat("-WonTo" + Pers(3)), "1");
+}
+
+TEST_F(GameEndTest, AShutOutLossCountsTwiceAndNamesTheLosingScore) {
+  sc().SetScore(200, -510);
+  sc().SetScore(100, 0);
+  // Not a shut-out by score: we are below the losing score.
+  engine().EndOfGame(100, -510, 0, "scorelimit");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].rfind("  " + sc().GetName(100) + " won this game \r\n0 to -510 (below -500)!", 0), 0u)
+      << host.messages[0];
+  EXPECT_TRUE(Sounded(2));
+  EXPECT_EQ(Stat("-Losses"), "1");
+  EXPECT_EQ(Stat("-LostTo" + Pers(1)), "1");
+
+  sc().SetScore(200, 0);
+  sc().SetScore(100, 510);
+  engine().EndOfGame(100, 0, 510, "scorelimit");
+  EXPECT_EQ(Stat("-Losses"), "3");
+  EXPECT_EQ(Stat("-GamesPlayed"), "3");
+}
+
+TEST_F(GameEndTest, CutthroatNamesEveryPlayingSeatsScore) {
+  sc().SetVariation(215, false);
+  players().SetNotPlayingFlags();
+  sc().SetScore(0, 510);
+  sc().SetScore(1, 200);
+  sc().SetScore(3, -40);
+  engine().EndOfGame(0, 510, 200, "scorelimit");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], "  Tester won this game\r\n510 to 200 and -40!\r\n\r\nTester has now won 1 out of 1 solo games.");
+  EXPECT_EQ(Stat("-WonTo" + Pers(1)), "1");
+  EXPECT_EQ(Stat("-WonTo" + Pers(3)), "1");
+}
+
+TEST_F(GameEndTest, AComputerPlayoutGameEndsWithoutMessageOrSound) {
+  engine().m_flgPlayoutGame = true;
+  sc().SetScore(200, 500);
+  sc().SetScore(100, 120);
+  engine().EndOfGame(200, 500, 100, "scorelimit");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.Sounds().empty());
+  EXPECT_EQ(Stat("-Wins"), "1");
+  EXPECT_EQ(engine().LastWinner(), 200);
+}
+
+}  // namespace
+}  // namespace fh::test
