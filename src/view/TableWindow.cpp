@@ -13,7 +13,6 @@ frmView::frmView(QWidget* parent) : QWidget(parent) {
 
 void frmView::ComeForward() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-  if (isHidden()) show();
   raise();
   activateWindow();
 }
