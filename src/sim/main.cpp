@@ -1,0 +1,248 @@
+// fivehundred-sim: whole games between four computer seats, played through
+// the real game flow with no window and no sound. Prints a summary of the
+// games, the contracts and the speed; with --log, one JSON line per dealt hand.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ai/AIEuchre.h"
+#include "ai/Bot.h"
+#include "cards/CardModel.h"
+#include "cards/Deck.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "platform/core/TextUtil.h"
+#include "players/Player.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+#include "sim/HandRecorder.h"
+
+namespace {
+
+using namespace fh;
+
+constexpr const char* kProgram = "fivehundred-sim";
+
+struct Options {
+  long games = 100;
+  std::int32_t seed = 0;
+  int variation = 200;
+  std::array<std::string, 4> players{"Hugo", "Yvette", "Hugo", "Bettina"};
+  std::string log;
+};
+
+// A one-line complaint about an option, and the exit status for it.
+int BadOption(const std::string& option, const std::string& why) {
+  std::cerr << kProgram << ": " << option << ": " << why << "\n";
+  return 2;
+}
+
+void Usage() {
+  std::cout << "usage: " << kProgram
+            << " [--games N] [--seed S] [--variation V] [--players S,W,N,E] [--log FILE]\n"
+               "  --games N          games to play (default 100)\n"
+               "  --seed S           starting state of the deal generator (default from the clock)\n"
+               "  --variation V      200, 205, 210, 215 or Australian, American, Canadian, Cutthroat\n"
+               "  --players S,W,N,E  personality names or numbers 0..7 for the four seats\n"
+               "  --log FILE         one JSON line per dealt hand\n";
+}
+
+// A whole text that is a decimal number (with an optional sign).
+bool IsNumber(const std::string& text) {
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i >= text.size() || text.size() - i > 10) return false;
+  for (; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+int VariationFrom(const std::string& text) {
+  static const std::pair<const char*, int> names[] = {
+      {"Australian", 200}, {"American", 205}, {"Canadian", 210}, {"Cutthroat", 215}};
+  for (const auto& [name, number] : names)
+    if (EqualsNoCase(text, name) || text == std::to_string(number)) return number;
+  return -1;
+}
+
+// Returns -1 when the options are fine, else the exit status.
+int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      Usage();
+      return 0;
+    }
+    if (option != "--games" && option != "--seed" && option != "--variation" && option != "--players" &&
+        option != "--log")
+      return BadOption(option, "unknown option");
+    if (i + 1 >= argc) return BadOption(option, "needs a value");
+    const std::string value = argv[++i];
+    if (option == "--games") {
+      if (!IsNumber(value) || ToLong(value) < 1) return BadOption(option, "not a positive number: " + value);
+      options.games = ToLong(value);
+    } else if (option == "--seed") {
+      const long seed = ToLong(value);
+      if (!IsNumber(value) || seed == 0 || seed > 2147483647L || seed < -2147483647L)
+        return BadOption(option, "not a non-zero 32-bit number: " + value);
+      options.seed = static_cast<std::int32_t>(seed);
+      seedGiven = true;
+    } else if (option == "--variation") {
+      options.variation = VariationFrom(value);
+      if (options.variation < 0) return BadOption(option, "unknown variation: " + value);
+    } else if (option == "--players") {
+      const std::vector<std::string> names = Split(value, ',');
+      if (names.size() != 4) return BadOption(option, "needs four seats S,W,N,E: " + value);
+      for (int seat = 0; seat < 4; ++seat) options.players[seat] = Trim(names[seat]);
+    } else {
+      options.log = value;
+    }
+  }
+  return -1;
+}
+
+// The personality number of a name or number, or -1.
+int PersonalityFrom(clsBot& bot, const std::string& text) {
+  if (IsNumber(text)) {
+    const long n = ToLong(text);
+    return n >= 0 && n < clsBot::kPersonalities ? static_cast<int>(n) : -1;
+  }
+  for (int pers = 0; pers < clsBot::kPersonalities; ++pers)
+    if (EqualsNoCase(bot.GetName(pers), text)) return pers;
+  return -1;
+}
+
+struct Tally {
+  long bid = 0, made = 0, failed = 0;
+};
+
+struct Summary {
+  long hands = 0;
+  std::map<std::string, long> redeals;
+  std::map<std::string, Tally> contracts;
+  std::map<std::string, long> wins;
+
+  void Add(const sim::HandRecord& r) {
+    ++hands;
+    if (!r.redeal.empty()) {
+      ++redeals[r.redeal];
+      return;
+    }
+    const std::string& c = r.contractText;
+    const std::string kind =
+        c == "M" ? "Misere" : c == "O" ? "Open Misere" : (c.size() > 2 && c.substr(c.size() - 2) == "NT") ? "No Trump" : "suit";
+    Tally& tally = contracts[kind];
+    ++tally.bid;
+    int taken = r.taken[r.maker];
+    const int partner = (r.maker + 2) % 4;
+    if (r.scores.size() == 2 && r.alone < 0) taken += r.taken[partner];  // a partnership's tricks
+    const bool misere = kind == "Misere" || kind == "Open Misere";
+    const bool made = misere ? taken == 0 : taken >= ToLong(c);
+    ++(made ? tally.made : tally.failed);
+  }
+};
+
+void PrintSummary(const Summary& summary, long games, double seconds, bool teams) {
+  std::printf("games: %ld\n", games);
+  long redealt = 0;
+  for (const auto& [reason, count] : summary.redeals) redealt += count;
+  std::printf("hands: %ld dealt, %ld played, %ld redealt", summary.hands, summary.hands - redealt, redealt);
+  if (redealt > 0) {
+    const char* sep = " (";
+    for (const auto& [reason, count] : summary.redeals) {
+      std::printf("%s%s %ld", sep, reason.c_str(), count);
+      sep = ", ";
+    }
+    std::printf(")");
+  }
+  std::printf("\ngames won:");
+  const std::vector<std::pair<std::string, std::string>> sides =
+      teams ? std::vector<std::pair<std::string, std::string>>{{"NS", "North/South"}, {"WE", "West/East"}}
+            : std::vector<std::pair<std::string, std::string>>{{"S", "South"}, {"W", "West"}, {"E", "East"}};
+  for (const auto& [key, name] : sides) {
+    const auto it = summary.wins.find(key);
+    std::printf(" %s %ld", name.c_str(), it == summary.wins.end() ? 0L : it->second);
+  }
+  std::printf("\ncontracts      bid     made   failed\n");
+  for (const char* kind : {"suit", "No Trump", "Misere", "Open Misere"}) {
+    const auto it = summary.contracts.find(kind);
+    const Tally tally = it == summary.contracts.end() ? Tally{} : it->second;
+    std::printf("  %-11s %6ld   %6ld   %6ld\n", kind, tally.bid, tally.made, tally.failed);
+  }
+  const double perHand = summary.hands ? seconds * 1000.0 / static_cast<double>(summary.hands) : 0.0;
+  const double perSecond = seconds > 0 ? static_cast<double>(summary.hands) / seconds : 0.0;
+  std::printf("time: %.3f s, %.4f ms per hand, %.0f hands per second\n", seconds, perHand, perSecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  bool seedGiven = false;
+  if (const int status = ParseOptions(argc, argv, options, seedGiven); status >= 0) return status;
+  if (!seedGiven) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    options.seed = static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
+                                             2147483646L) + 1;
+  }
+
+  sim::HandRecorder host;
+  Core core(host);
+  core.CreateAll();
+  host.Attach(core);
+
+  std::array<int, 4> pers{};
+  for (int seat = 0; seat < 4; ++seat) {
+    pers[seat] = PersonalityFrom(*core.bot, options.players[seat]);
+    if (pers[seat] < 0) return BadOption("--players", "unknown personality: " + options.players[seat]);
+  }
+  std::ofstream log;
+  if (!options.log.empty()) {
+    log.open(options.log, std::ios::out | std::ios::trunc);
+    if (!log) return BadOption("--log", "cannot write " + options.log);
+  }
+
+  core.scorecard->SetVariation(options.variation, false);
+  // South is a computer seat too: it decides with the coach's personality.
+  core.player->SetPosition(0, "Simulator");
+  core.table->m_iHelpStyle = pers[0];
+  for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(pers[seat]));
+  core.deck->SeedRandom(options.seed);
+  core.deck->SeedGeneralRandom(static_cast<unsigned>(options.seed));
+  core.ai->SeedRandom(static_cast<unsigned>(options.seed));
+  core.engine->m_sngDelaySecs = 0.0f;
+  core.engine->m_flgAutoPlayout = true;
+
+  std::printf("variation: %s\nseed: %ld\nplayers: S %s, W %s, N %s, E %s\n",
+              core.scorecard->GetVariationString(options.variation).c_str(), static_cast<long>(options.seed),
+              core.bot->GetName(pers[0]).c_str(), core.bot->GetName(pers[1]).c_str(),
+              core.bot->GetName(pers[2]).c_str(), core.bot->GetName(pers[3]).c_str());
+  std::fflush(stdout);
+
+  Summary summary;
+  host.onRecord = [&](const sim::HandRecord& record) {
+    summary.Add(record);
+    if (log.is_open()) log << sim::HandRecorder::ToJson(record) << "\n" << std::flush;
+  };
+
+  const auto start = std::chrono::steady_clock::now();
+  long games = 0;
+  for (long game = 1; game <= options.games; ++game) {
+    host.SetGame(static_cast<int>(game));
+    core.engine->NewGame();
+    const int winner = core.engine->LastWinner();
+    host.GameOver(winner);
+    ++games;
+    const std::string side = winner == 200 ? "NS" : winner == 100 ? "WE" : GetSeatName(winner).substr(0, 1);
+    ++summary.wins[side];
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  PrintSummary(summary, games, seconds, core.scorecard->m_flgIsTeams);
+  return 0;
+}
