@@ -1,0 +1,205 @@
+// The table window's commands.
+#include "view/TableCommands.h"
+
+#include <Qt>
+
+#include "ai/Coach.h"
+#include "ai/Difficulty.h"
+#include "cards/Hand.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "platform/core/Host.h"
+#include "players/Player.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+#include "view/Balloons.h"
+#include "view/TableInput.h"
+
+namespace fh {
+
+namespace {
+constexpr const char* kPracticeDisabled =
+    "Practice Options are currently disabled. You can enable Practice Options in the Practice Menu.";
+}
+
+TableCommands::TableCommands(Core& core, clsIndicator& indicator, TableCommandsWindow& window)
+    : m_core(core), m_indicator(indicator), m_window(window) {}
+
+bool TableCommands::PracticeGate() {
+  if (m_core.engine->flgAllowPractice) return true;
+  m_core.engine->ShowMessage(kPracticeDisabled);
+  return false;
+}
+
+bool TableCommands::ConfirmPractice(const std::string& question) {
+  return !m_core.engine->flgConfirmPractice || m_core.engine->Confirm(question);
+}
+
+bool TableCommands::Shortcut(int qtKey, const KeyModifiers& mods) {
+  if (mods.shift && !mods.ctrl) return false;
+  if (!mods.ctrl) return false;
+  switch (qtKey) {
+    case Qt::Key_N: StartNewGame(true); return true;
+    case Qt::Key_H: Hint(); return true;
+    case Qt::Key_Z: TakeBack(); return true;
+    case Qt::Key_P: Playout(); return true;
+    case Qt::Key_Y: Replay(); return true;
+    case Qt::Key_B: Rebid(); return true;
+    default: return false;
+  }
+}
+
+// ---------------------------------------------------------------- game
+
+void TableCommands::StartNewGame(bool confirm) {
+  clsEngine& engine = *m_core.engine;
+  if (engine.m_flgPlayoutGame) return;
+  if (confirm && !engine.Confirm("Are you sure you want to end the current game and start a new one?")) return;
+  engine.m_flgNewGame = true;
+}
+
+void TableCommands::Exit() {
+  clsEngine& engine = *m_core.engine;
+  if (engine.m_iTutorialStep != 0 &&
+      !engine.Confirm("Are you sure you want to exit Five Hundred?  (To exit the tutorial, use 'New Game' on the "
+                      "File menu instead)."))
+    return;
+  m_window.CloseWindow();
+}
+
+// ---------------------------------------------------------------- coach
+
+void TableCommands::Hint() {
+  if (ShowHint(m_core)) m_window.Repaint();
+}
+
+void TableCommands::AutoHint() {
+  if (ToggleAutoHint(m_core)) m_window.Repaint();
+}
+
+void TableCommands::Recommended() {
+  if (ActOnRecommendation(m_core)) m_window.Repaint();
+}
+
+std::string TableCommands::RecommendedCaption() const {
+  const std::string& state = m_core.engine->m_strGameState;
+  if (state == "NewHand") return "Bid &recommended";
+  if (state == "NewPass") return "Discard &recommended";
+  if (state == "NewTrick") return "Play &recommended";
+  return "";
+}
+
+bool TableCommands::SouthBids() const {
+  return m_core.trickcard->GetBid(0) == kBidChoosing && m_core.table->m_flgBidGridShown;
+}
+
+void TableCommands::Pass() {
+  m_core.table->m_iSelected = kSelectConfirm;
+  m_core.table->m_flgNotSelected = false;
+}
+
+// ---------------------------------------------------------------- practice
+
+void TableCommands::TakeBack() {
+  clsEngine& engine = *m_core.engine;
+  // The engine refuses in the tutorial with its own message.
+  if (engine.m_iTutorialStep == 0 && !PracticeGate()) return;
+  if (engine.TakeBack()) m_window.Repaint();
+}
+
+void TableCommands::Playout() {
+  clsEngine& engine = *m_core.engine;
+  if (!engine.ToggleComputerPlayout()) return;
+  if (engine.m_flgPlayout)
+    for (bool& happy : engine.m_flgHappy) happy = false;
+  m_window.Repaint();
+}
+
+void TableCommands::Replay() {
+  if (!PracticeGate()) return;
+  if (m_core.engine->ReplayHand()) m_window.Repaint();
+}
+
+void TableCommands::Rebid() {
+  if (!PracticeGate()) return;
+  if (m_core.engine->RebidHand()) m_window.Repaint();
+}
+
+void TableCommands::Redeal() {
+  if (!PracticeGate()) return;
+  if (m_core.engine->RedealHand()) m_window.Repaint();
+}
+
+bool TableCommands::PartnerExists() const { return m_core.scorecard->m_flgIsTeams; }
+
+void TableCommands::ViewPartnersCards() {
+  clsHand& hand = *m_core.hand;
+  if (!PartnerExists() || !PracticeGate()) return;
+  if (!hand.m_flgViewPartnersCards && !ConfirmPractice("Are you sure you want to view your partner's cards?"))
+    return;
+  hand.m_flgViewPartnersCards = !hand.m_flgViewPartnersCards;
+  m_window.Relayout();
+  m_window.Repaint();
+}
+
+void TableCommands::ViewAllCards() {
+  clsHand& hand = *m_core.hand;
+  if (!PracticeGate()) return;
+  if (!hand.m_flgViewCards && !ConfirmPractice("Are you sure you want to view all the players' cards?")) return;
+  hand.m_flgViewCards = !hand.m_flgViewCards;
+  m_window.Relayout();
+  m_window.Repaint();
+}
+
+// ---------------------------------------------------------------- players
+
+void TableCommands::Level(int level) {
+  if (setDifficulty(m_core, level, true)) {
+    m_window.Relayout();
+    m_window.Repaint();
+  }
+}
+
+void TableCommands::RandomPlayers() { Level(kLevelRandom); }
+
+// ---------------------------------------------------------------- South's hand
+
+void TableCommands::Sort(int order) {
+  m_core.hand->SetSortHandAlgo(order);
+  m_window.Repaint();
+}
+
+void TableCommands::ToggleShowValid() { m_core.engine->m_flgHighlight = !m_core.engine->m_flgHighlight; }
+
+void TableCommands::TogglePlayAhead() { m_core.engine->m_flgPlayAhead = !m_core.engine->m_flgPlayAhead; }
+
+// ---------------------------------------------------------------- records
+
+void TableCommands::ShowPassed() {
+  clsEngine& engine = *m_core.engine;
+  if (engine.m_strGameState == "NewTrick" && !engine.m_strPassedCards2.empty() &&
+      m_core.trickcard->GetMaker() == 0)
+    engine.ShowMessage(engine.m_strPassedCards2, kButtonsOk, "Upcard");
+  else
+    engine.ShowMessage("Sorry, passing has not taken place this round.");
+}
+
+// ---------------------------------------------------------------- the table
+
+void TableCommands::TogglePrompt() {
+  clsTable& table = *m_core.table;
+  const std::string prompt = table.GetStatusPrompt();
+  table.m_flgViewPrompt = !table.m_flgViewPrompt;
+  // The prompt moves between the balloon and the status bar.
+  table.SetStatusPrompt(prompt);
+  if (!table.m_flgViewPrompt) m_indicator.SetPrompt("");
+  m_window.Repaint();
+}
+
+void TableCommands::ToggleIndicator() {
+  m_indicator.SetView(!m_indicator.IsShown());
+  m_window.Repaint();
+}
+
+}  // namespace fh

@@ -1,0 +1,89 @@
+#pragma once
+// The table window's commands: new game and exit, the coach, the practice
+// commands, the difficulty levels, viewing other hands, sorting, and the
+// table's own switches. They are reached through the popup menus and the
+// shortcut keys. Each asks its questions first and then only sets flags,
+// selections or settings; the running flow acts on them.
+#include <string>
+
+namespace fh {
+
+class Core;
+class clsIndicator;
+struct KeyModifiers;
+
+// What the commands ask of the window.
+class TableCommandsWindow {
+ public:
+  virtual ~TableCommandsWindow() = default;
+  virtual void Repaint() = 0;
+  // The faces and hands moved (cards shown face up, players changed).
+  virtual void Relayout() = 0;
+  // The program shuts down.
+  virtual void CloseWindow() = 0;
+};
+
+class TableCommands {
+ public:
+  TableCommands(Core& core, clsIndicator& indicator, TableCommandsWindow& window);
+
+  // Runs the command of a shortcut key; false when the key is none.
+  bool Shortcut(int qtKey, const KeyModifiers& mods);
+
+  // --- game ---
+  // Asks first when `confirm`; the game loop then starts a new game.
+  void StartNewGame(bool confirm);
+  void Exit();
+
+  // --- the coach ---
+  void Hint();
+  void AutoHint();
+  // "Bid / Discard / Play recommended": the coach acts for South.
+  void Recommended();
+  // The caption of the recommended action in the current state; "" when
+  // there is none.
+  std::string RecommendedCaption() const;
+  // South passes (the popup's "&Pass").
+  void Pass();
+  bool SouthBids() const;
+
+  // --- practice ---
+  void TakeBack();
+  void Playout();
+  void Replay();
+  void Rebid();
+  void Redeal();
+  void ViewPartnersCards();
+  void ViewAllCards();
+  // Whether the partner's hand can be shown (team games only).
+  bool PartnerExists() const;
+
+  // --- players ---
+  void Level(int level);
+  void RandomPlayers();
+
+  // --- South's hand ---
+  // 0..3 a suit order, 4 rank, 6 manual.
+  void Sort(int order);
+  void ToggleShowValid();
+  void TogglePlayAhead();
+
+  // --- records ---
+  // The kitty exchange's record when South took the kitty.
+  void ShowPassed();
+
+  // --- the table ---
+  void TogglePrompt();
+  void ToggleIndicator();
+
+ private:
+  // Practice commands are allowed; otherwise says so.
+  bool PracticeGate();
+  bool ConfirmPractice(const std::string& question);
+
+  Core& m_core;
+  clsIndicator& m_indicator;
+  TableCommandsWindow& m_window;
+};
+
+}  // namespace fh
