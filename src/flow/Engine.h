@@ -130,8 +130,9 @@ class clsEngine {
   void KeyUp(int keyCode, int shift);
   bool ConfirmComputerActs();
 
-  // --- practice commands (engine side; the window asks its questions first) ---
-  // Each returns true when it went ahead.
+  // --- practice commands, for the window's menus and keys ---
+  // Each needs practice options allowed, asks its question when practice asks
+  // first, raises its flag and returns true when it went ahead.
   bool TakeBack();
   bool RebidHand();
   bool RedealHand();
