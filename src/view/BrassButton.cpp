@@ -30,10 +30,10 @@ double DefaultFontSize(int sizeCode) {
   return 9;
 }
 
-const MaskedPicture* ButtonPicture(const TablePictures& pictures, int sizeCode) {
-  if (sizeCode < 1 || sizeCode > kBrassSizes) return nullptr;
-  const MaskedPicture& picture = pictures.brass[sizeCode];
-  return picture.isNull() ? nullptr : &picture;
+const PictureSlot* ButtonPicture(const TablePictures& pictures, int sizeCode) {
+  if (sizeCode < 1 || sizeCode > static_cast<int>(pictures.buttons.size())) return nullptr;
+  const PictureSlot& picture = pictures.buttons[sizeCode - 1];
+  return picture.HasPicture() ? &picture : nullptr;
 }
 
 }  // namespace
@@ -93,13 +93,13 @@ bool ParseBrassTag(const QString& text, BrassTag& tag) {
 }
 
 int BrassButtons::GetBrassButtonWidth(int sizeCode) const {
-  const MaskedPicture* picture = ButtonPicture(m_pictures, sizeCode);
-  return picture ? picture->width() : 0;
+  const PictureSlot* picture = ButtonPicture(m_pictures, sizeCode);
+  return picture ? SlotWidth(*picture) : 0;
 }
 
 int BrassButtons::GetBrassButtonHeight(int sizeCode) const {
-  const MaskedPicture* picture = ButtonPicture(m_pictures, sizeCode);
-  return picture ? picture->height() : 0;
+  const PictureSlot* picture = ButtonPicture(m_pictures, sizeCode);
+  return picture ? SlotHeight(*picture) : 0;
 }
 
 int BrassButtons::CalcSmallBrassButtonConst(int width) const {
@@ -111,15 +111,12 @@ int BrassButtons::CalcSmallBrassButtonConst(int width) const {
 void BrassButtons::DrawBrassButton(QImage& dest, int x, int y, const QString& label, int sizeCode,
                                    int glyph, bool hover, double fontSize,
                                    const QString& fontName) const {
-  const MaskedPicture* picture = ButtonPicture(m_pictures, sizeCode);
+  const PictureSlot* picture = ButtonPicture(m_pictures, sizeCode);
   if (!picture || dest.isNull()) return;
-  if (sizeCode == 12 || picture->mask.isNull())
-    BlitPicture(dest, picture->picture, x, y);
-  else
-    BlitMasked(dest, picture->picture, picture->mask, x, y, true);
+  DrawSlot(dest, *picture, x, y);
 
   const BrassLabel parsed = ParseBrassLabel(label);
-  const int w = picture->width(), h = picture->height();
+  const int w = SlotWidth(*picture), h = SlotHeight(*picture);
   QColor colour = hover ? QColor(Qt::white) : kDarkBrass;
   double points = fontSize > 0 ? fontSize : DefaultFontSize(sizeCode);
   if (sizeCode == 4) {

@@ -11,7 +11,7 @@
 
 namespace fh {
 
-struct TablePictures;
+struct TablePictures;  // media/Pictures.h
 
 struct BrassLabel {
   bool disabled = false;

@@ -129,6 +129,21 @@ int MeasureCardRoundness(const QImage& sheet) {
   return std::min(run, 20);
 }
 
+namespace {
+// Darkens the destination where the mask is black, moved to the lower left.
+void DrawSilhouette(QImage& dest, const QImage& mask, int x, int y, int opacity, int depth) {
+  QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
+  const QImage msk = mask.convertToFormat(QImage::Format_RGB32);
+  for (int row = 0; row < msk.height(); ++row) {
+    const auto* m = reinterpret_cast<const quint32*>(msk.constScanLine(row));
+    auto* s = reinterpret_cast<quint32*>(shadow.scanLine(row));
+    for (int col = 0; col < msk.width(); ++col) s[col] = (m[col] & 0xffffff) ? 0u : 0xff000000u;
+  }
+  SafeAlphaBlend(dest, QRect(x - depth, y + depth, shadow.width(), shadow.height()), shadow,
+                 shadow.rect(), opacity);
+}
+}  // namespace
+
 bool clsWin32::ShadowsInPlay() const {
   if (!m_flgDrawShadows) return false;
   return !(m_core && m_core->engine && m_core->engine->m_flgPlayoutGame);
@@ -163,19 +178,20 @@ void clsWin32::BlitWithShadow(QImage& dest, const QImage& picture, int x, int y,
 
 void clsWin32::BlitMaskedWithShadow(QImage& dest, const QImage& picture, const QImage& mask, int x,
                                     int y, int opacity, int depth) const {
-  if (m_flgDrawShadows && !mask.isNull() && depth > 0) {
-    // The silhouette: black where the mask is black, the table elsewhere.
-    QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    const QImage msk = mask.convertToFormat(QImage::Format_RGB32);
-    for (int row = 0; row < msk.height(); ++row) {
-      const auto* m = reinterpret_cast<const quint32*>(msk.constScanLine(row));
-      auto* s = reinterpret_cast<quint32*>(shadow.scanLine(row));
-      for (int col = 0; col < msk.width(); ++col) s[col] = (m[col] & 0xffffff) ? 0u : 0xff000000u;
-    }
-    SafeAlphaBlend(dest, QRect(x - depth, y + depth, shadow.width(), shadow.height()), shadow,
-                   shadow.rect(), opacity);
-  }
+  if (m_flgDrawShadows && !mask.isNull() && depth > 0) DrawSilhouette(dest, mask, x, y, opacity, depth);
   BlitMasked(dest, picture, mask, x, y, true);
+}
+
+void clsWin32::BlitMaskedWithShadow(QImage& dest, const PictureSlot& slot, int x, int y,
+                                    int opacity, int depth) const {
+  if (!slot.HasPicture()) return;
+  if (m_flgDrawShadows && !slot.mask.isNull() && depth > 0) DrawSilhouette(dest, slot.mask, x, y, opacity, depth);
+  if (slot.cutout.isNull()) {
+    BlitPicture(dest, slot.image, x, y);
+    return;
+  }
+  QPainter painter(&dest);
+  painter.drawImage(x, y, slot.cutout);
 }
 
 void clsWin32::BlitRoundedWithShadow(QImage& dest, const QImage& card, int x, int y, int depth,

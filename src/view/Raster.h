@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+#include "media/Pictures.h"
+
 namespace fh {
 
 class Core;
@@ -60,6 +62,9 @@ class clsWin32 {
   // (x - depth, y + depth) first (a silhouette shadow); then BlitMasked.
   void BlitMaskedWithShadow(QImage& dest, const QImage& picture, const QImage& mask, int x, int y,
                             int opacity, int depth) const;
+  // The same for a picture control, drawn through its cut-out.
+  void BlitMaskedWithShadow(QImage& dest, const PictureSlot& slot, int x, int y, int opacity,
+                            int depth) const;
   // The card blit: a drop shadow when depth > 0, then the card with its
   // corner triangles of radius `roundness` left transparent. `srcRect`
   // picks a cell of a sheet (the whole source when null).

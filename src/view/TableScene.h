@@ -37,7 +37,6 @@ struct ViewSettings {
   float cardScale = 1.0f;
   // The previous hand's score window is showing.
   bool scoreWindowShown = false;
-  // A special mode label over the score pad ("Playout Game", "Playout Hand").
   // The "CombineBids" timer runs: partners' tricks are shown apart.
   bool combineBidsTimerRunning = false;
 };
@@ -106,14 +105,18 @@ class TableScene {
 
   // Suppresses the trick while it is being gathered by an animation.
   bool trickHidden = false;
-  // Card of a seat's hand hidden while its play is animated: hand slot or -2.
-  std::array<int, 4> dealShown{-1, -1, -1, -1};  // cards shown per seat while dealing; -1 all
+  // Cards shown per seat while the deal is shown going out; -1 shows all.
+  std::array<int, 4> dealShown{-1, -1, -1, -1};
+  // The corner radius of the cards (measured on the card sheet).
+  int cardRoundness = 3;
+  // South's hand slot being dragged in manual sort order, -2 none.
+  int draggingSlot = -2;
 
  private:
   bool InPlayoutGame() const;
   bool InAnyPlayout() const;
   const std::string& GameState() const;
-  const Picture* FaceFor(int seat, bool happy);
+  const PictureSlot* FaceFor(int seat, bool happy);
   void DrawSideHand(int seat);
   void DrawSeatLabel(int seat);
   void DrawSuitIcon(QImage& dest, int suit, int x, int y);
@@ -134,7 +137,7 @@ class TableScene {
   const LayoutInput* m_in = nullptr;
   FileSearch* m_search = nullptr;
   QImage m_card;  // picCard: the one-card scratch
-  std::map<std::string, Picture> m_faceCache;
+  std::map<std::string, PictureSlot> m_faceCache;
 };
 
 }  // namespace fh
