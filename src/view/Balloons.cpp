@@ -88,21 +88,21 @@ void clsIndicator::SetPosition(int seat) {
 
 void clsIndicator::ComputeIndicatorPos() {
   if (!m_in || !m_geo) return;
-  const MaskedPicture& arrow = m_pics.arrows[static_cast<size_t>(m_iPosition)];
-  m_iX = m_in->viewW - m_pics.trickcard.width() - arrow.width() - 8;
-  m_iY = m_in->viewH - m_pics.trickcard.height();
+  const PictureSlot& arrow = m_pics.arrows[static_cast<size_t>(m_iPosition)];
+  m_iX = m_in->viewW - SlotWidth(m_pics.trickcard) - SlotWidth(arrow) - 8;
+  m_iY = m_in->viewH - SlotHeight(m_pics.trickcard);
   const int southTop = m_geo->cardsTop[kSouth];
   const int gap = Round(8 * Scale());
-  if (m_iY + arrow.height() > southTop - gap) m_iY = southTop - arrow.height() - gap;
+  if (m_iY + SlotHeight(arrow) > southTop - gap) m_iY = southTop - SlotHeight(arrow) - gap;
 }
 
 void clsIndicator::SaveAreaUnderneath(const QImage& view) {
   if (!m_flgView || view.isNull()) return;
   ComputeIndicatorPos();
-  const MaskedPicture& arrow = m_pics.arrows[static_cast<size_t>(m_iPosition)];
-  if (arrow.isNull()) return;
+  const PictureSlot& arrow = m_pics.arrows[static_cast<size_t>(m_iPosition)];
+  if (!arrow.HasPicture()) return;
   m_savePos = {m_iX - 3, m_iY};
-  m_save = view.copy(m_savePos.x(), m_savePos.y(), arrow.width() + 6, arrow.height() + 6);
+  m_save = view.copy(m_savePos.x(), m_savePos.y(), SlotWidth(arrow) + 6, SlotHeight(arrow) + 6);
 }
 
 void clsIndicator::Draw(QImage& dest) {
@@ -118,9 +118,9 @@ void clsIndicator::Draw(QImage& dest) {
   }
   if (!m_save.isNull() && m_savePos.x() != -2) BlitPicture(dest, m_save, m_savePos.x(), m_savePos.y());
   ComputeIndicatorPos();
-  const MaskedPicture& arrow = m_pics.arrows[static_cast<size_t>(m_iPosition)];
-  if (arrow.isNull()) return;
-  m_win32.BlitMaskedWithShadow(dest, arrow.picture, arrow.mask, m_iX, m_iY, 92, 3);
+  const PictureSlot& arrow = m_pics.arrows[static_cast<size_t>(m_iPosition)];
+  if (!arrow.HasPicture()) return;
+  m_win32.BlitMaskedWithShadow(dest, arrow, m_iX, m_iY, 92, 3);
 }
 
 void clsIndicator::SetPosAndRefresh(int seat, QImage& view) {
@@ -315,10 +315,10 @@ QRect clsIndicator::DrawBoxedText(QImage& dest, int left, int top, int maxWidth,
 }
 
 void clsIndicator::DrawCoachBox(QImage& dest, const QRect& balloon, int s, int r, const QColor& back) {
-  const MaskedPicture& coach = m_pics.coach;
-  if (coach.isNull()) return;
-  const int w = coach.width() + 2 * r;
-  const int h = coach.height() + 2 * r;
+  const PictureSlot& coach = m_pics.coach;
+  if (!coach.HasPicture()) return;
+  const int w = SlotWidth(coach) + 2 * r;
+  const int h = SlotHeight(coach) + 2 * r;
   const int left = balloon.left() - w - 2 * s;
   const int top = balloon.bottom() + 1 - h;
   m_win32.DrawShadow(dest, left, top, w, h, 8, r);
@@ -335,7 +335,7 @@ void clsIndicator::DrawCoachBox(QImage& dest, const QRect& balloon, int s, int r
     for (int i = 0; i < (s > 1 ? 2 : 1); ++i)
       painter.drawLine(left + w - 1, jointTop + jointH + i, balloon.left(), jointTop + jointH + i);
   }
-  BlitMasked(dest, coach.picture, coach.mask, left + r, top + r);
+  DrawSlot(dest, coach, left + r, top + r);
 }
 
 }  // namespace fh

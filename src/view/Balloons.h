@@ -19,7 +19,6 @@ namespace fh {
 class Core;
 class clsWin32;
 struct LayoutInput;
-struct MaskedPicture;
 struct TableGeometry;
 struct TablePictures;
 struct ViewSettings;
