@@ -271,9 +271,10 @@ int clsAIEuchre::TricksInOtherSuits(int seat, int suit) {
 }
 
 int clsAIEuchre::ChooseBid(int seat) {
-  m_strBidStrategy = ".";
+  static const std::string kNoReason(".");
+  m_strBidStrategy = kNoReason;
   if (seat < 0 || seat > 3) return kPass;
-  m_core.aiShared->SetDecidingSeat(seat);
+  m_core.aiShared->StartDecision(seat);
   if (m_core.trickcard->GetBid(seat) == kPass) return kPass;
 
   int best = kNone, bestPoints = 0, bestCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Small shared pieces of the computer players' code: quick access to the
 // contract and the trick, and a guard that unhides exactly the cards it hid.
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,12 @@ constexpr int kHandSlots = 17;
 
 inline int Trump(const Core& core) { return core.trickcard->m_iTrumpsuit; }
 inline bool IsSuitContract(const Core& core) { return Trump(core) >= 0 && Trump(core) <= 3; }
-inline int ESuit(const Core& core, int card) { return core.trickcard->EffectiveSuit(card); }
-inline int ERank(const Core& core, int card) { return core.trickcard->EffectiveRank(card); }
+inline int ESuit(const Core& core, int card) {
+  return EffectiveSuit(card, core.trickcard->m_iTrumpsuit, core.trickcard->m_iJokerSuit);
+}
+inline int ERank(const Core& core, int card) {
+  return EffectiveRank(card, core.trickcard->m_iTrumpsuit, core.trickcard->m_iJokerSuit);
+}
 inline bool IsTrump(const Core& core, int card) {
   return card != kNoCard && Trump(core) != kNone && ESuit(core, card) == Trump(core);
 }
@@ -28,14 +33,28 @@ inline bool IsJoker(int card) { return card == kLowJoker || card == kHighJoker; 
 inline bool IsTeams(const Core& core) { return core.scorecard->m_flgIsTeams; }
 inline bool TutorialRunning(const Core& core) { return core.engine->m_iTutorialStep != 0; }
 inline int JokersInDeck(const Core& core) { return core.scorecard->m_iJokers; }
-// Cards of an effective suit (6: all) among the seat's visible cards.
-inline int SuitCards(const Core& core, int seat, int suit) {
-  if (seat < 0 || seat > 3) return 0;
-  int n = 0;
+// The seat's visible cards in slot order, gathered without allocating.
+struct SeatCards {
+  std::array<int, kHandSlots> cards{};
+  int count = 0;
+  const int* begin() const { return cards.data(); }
+  const int* end() const { return cards.data() + count; }
+};
+inline SeatCards CardsOf(const Core& core, int seat) {
+  SeatCards held;
+  if (seat < 0 || seat > 3) return held;
   for (int slot = 0; slot < kHandSlots; ++slot) {
     const int card = core.hand->GetCard(seat, slot);
-    if (card != kNoCard && (suit == kAnySuit || ESuit(core, card) == suit)) ++n;
+    if (card != kNoCard) held.cards[held.count++] = card;
   }
+  return held;
+}
+
+// Cards of an effective suit (6: all) among the seat's visible cards.
+inline int SuitCards(const Core& core, int seat, int suit) {
+  int n = 0;
+  for (int card : CardsOf(core, seat))
+    if (suit == kAnySuit || ESuit(core, card) == suit) ++n;
   return n;
 }
 

@@ -29,7 +29,7 @@ std::string clsAIEuchre::ChooseDiscard500() {
   clsAIShared& sh = *m_core.aiShared;
   const int maker = m_core.trickcard->GetMaker();
   if (maker < 0) return std::string();
-  sh.SetDecidingSeat(maker);
+  sh.StartDecision(maker);
   const std::string remembered = hand.GetPassSelectionString();
   hand.SetPassSelectionString("");
   hand.UnHideAllCards(maker);

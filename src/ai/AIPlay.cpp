@@ -48,7 +48,7 @@ int clsAIEuchre::ChoosePlay(int seat) {
   clsAIShared& sh = *m_core.aiShared;
   clsPlayfield& trick = *m_core.playfield;
   clsTrickcard& tc = *m_core.trickcard;
-  sh.SetDecidingSeat(seat);
+  sh.StartDecision(seat);
   hand.UnHideAllCards(seat);
   if (SuitCards(m_core, seat, kAnySuit) == 0) return kNone;
 

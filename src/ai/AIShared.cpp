@@ -24,21 +24,11 @@ std::string clsAIShared::GetName(int pers) const {
   return m_core.bot ? m_core.bot->GetName(pers) : std::string();
 }
 
-std::vector<int> clsAIShared::Cards(int seat) const {
-  std::vector<int> cards;
-  if (seat < 0 || seat > 3) return cards;
-  for (int slot = 0; slot < kHandSlots; ++slot) {
-    const int card = m_core.hand->GetCard(seat, slot);
-    if (card != kNoCard) cards.push_back(card);
-  }
-  return cards;
-}
-
 int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_core, seat, suit); }
 
 float clsAIShared::SuitMean(int seat, int suit) const {
   int n = 0, sum = 0;
-  for (int card : Cards(seat))
+  for (int card : CardsOf(m_core, seat))
     if (suit == kAnySuit || ESuit(m_core, card) == suit) {
       ++n;
       sum += ERank(m_core, card);
@@ -48,7 +38,7 @@ float clsAIShared::SuitMean(int seat, int suit) const {
 
 int clsAIShared::RankCount(int seat, int rank) const {
   int n = 0;
-  for (int card : Cards(seat))
+  for (int card : CardsOf(m_core, seat))
     if (ERank(m_core, card) == rank) ++n;
   return n;
 }
@@ -60,7 +50,7 @@ int clsAIShared::BelowRankCount(int seat, int suit, int rank) const {
     return n;
   }
   int n = 0;
-  for (int card : Cards(seat))
+  for (int card : CardsOf(m_core, seat))
     if ((suit == kAnySuit || ESuit(m_core, card) == suit) && ERank(m_core, card) < rank) ++n;
   return n;
 }
@@ -74,7 +64,7 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
   }
   const int trump = Trump(m_core);
   int n = 0;
-  for (int card : Cards(seat)) {
+  for (int card : CardsOf(m_core, seat)) {
     const bool inSuit = suit == kAnySuit || ESuit(m_core, card) == suit ||
                         (IsJoker(card) && suit == trump);
     if (inSuit && ERank(m_core, card) > rank) ++n;
@@ -152,8 +142,8 @@ int clsAIShared::SuitCountsInRange(int seat, int min, int max) const {
 
 bool clsAIShared::IsOnlySuitLeft(int seat, int suit) const {
   if (seat < 0 || suit == kAnySuit || suit == kNone) return false;
-  const std::vector<int> cards = Cards(seat);
-  if (cards.empty()) return false;
+  const SeatCards cards = CardsOf(m_core, seat);
+  if (cards.count == 0) return false;
   for (int card : cards)
     if (ESuit(m_core, card) != suit) return false;
   return true;

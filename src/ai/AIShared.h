@@ -8,7 +8,6 @@
 // gives the neutral answer (-2 for a card or suit, 0 for a count); suit 6
 // means any suit; ranks and suits are effective ones under the current trump.
 #include <string>
-#include <vector>
 
 namespace fh {
 
@@ -75,6 +74,12 @@ class clsAIShared {
   // The seat whose decision is being computed; reasons are collected while
   // it is South. The decisions set it on entry.
   void SetDecidingSeat(int seat) { m_posDeciding = seat; }
+  // A new decision: South's reasons start afresh (the coach reads them after
+  // each decision; in a computer playout they would pile up otherwise).
+  void StartDecision(int seat) {
+    m_posDeciding = seat;
+    if (seat == 0 && !m_flgIgnoreHintText) m_strHintText.clear();
+  }
   int GetDecidingSeat() const { return m_posDeciding; }
 
   std::string m_strHintText;
@@ -83,8 +88,6 @@ class clsAIShared {
   bool m_flgIgnoreHintText = false;
 
  private:
-  // The seat's visible cards, in slot order.
-  std::vector<int> Cards(int seat) const;
   int CardCount(int seat, int suit) const;
   int HighestNonTrump(int seat) const;
 

@@ -9,7 +9,7 @@ using namespace ai;
 
 int clsAIShared::PickHighRank(int seat, int suit) const {
   int best = kNoCard;
-  for (int card : Cards(seat)) {
+  for (int card : CardsOf(m_core, seat)) {
     if (suit != kAnySuit && ESuit(m_core, card) != suit) continue;
     if (best == kNoCard || ERank(m_core, card) > ERank(m_core, best)) best = card;
   }
@@ -25,7 +25,7 @@ int clsAIShared::PickLowRank(int seat, int suit) const {
     skipTrumps = CardCount(seat, trump) < CardCount(seat, kAnySuit) &&
                  m_core.playfield->m_iSuitLed != trump;
   int best = kNoCard;
-  for (int card : Cards(seat)) {
+  for (int card : CardsOf(m_core, seat)) {
     const int s = ESuit(m_core, card);
     if (suit != kAnySuit && s != suit) continue;
     if (skipTrumps && s == trump) continue;
@@ -36,7 +36,7 @@ int clsAIShared::PickLowRank(int seat, int suit) const {
 
 int clsAIShared::PickMedRank(int seat, int suit) const {
   int card = kNoCard;
-  for (int c : Cards(seat)) {
+  for (int c : CardsOf(m_core, seat)) {
     if (suit != kAnySuit && ESuit(m_core, c) != suit) continue;
     const int r = ERank(m_core, c);
     if (r >= 4 && r <= 8 && (card == kNoCard || r > ERank(m_core, card))) card = c;
@@ -48,7 +48,7 @@ int clsAIShared::PickMedRank(int seat, int suit) const {
 
 int clsAIShared::HighestNonTrump(int seat) const {
   int best = kNoCard;
-  for (int card : Cards(seat)) {
+  for (int card : CardsOf(m_core, seat)) {
     if (IsTrump(m_core, card)) continue;
     if (best == kNoCard || ERank(m_core, card) > ERank(m_core, best)) best = card;
   }
@@ -78,7 +78,7 @@ int clsAIShared::PickClosestWinner(int seat, int suit, int highCard) const {
   const int top = PickHighRank(seat, s);
   if (ERank(m_core, top) <= ERank(m_core, high)) return kNoCard;
   int best = kNoCard;
-  for (int card : Cards(seat)) {
+  for (int card : CardsOf(m_core, seat)) {
     if (ESuit(m_core, card) != s || ERank(m_core, card) <= ERank(m_core, high)) continue;
     if (best == kNoCard || ERank(m_core, card) < ERank(m_core, best)) best = card;
   }
@@ -92,7 +92,7 @@ int clsAIShared::PickClosestLoser(int seat, int suit, int highCard) const {
     // The dearest card of the suit that does not beat the high card; when a
     // trump is winning, every card of a plain suit loses.
     int best = kNoCard;
-    for (int card : Cards(seat)) {
+    for (int card : CardsOf(m_core, seat)) {
       if (ESuit(m_core, card) != suit || Beats(card, high)) continue;
       if (best == kNoCard || ERank(m_core, card) > ERank(m_core, best)) best = card;
     }

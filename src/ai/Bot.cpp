@@ -100,7 +100,9 @@ void clsBot::SetDefaults(bool justSkillLevels, int which) {
 
 void clsBot::ResetPersonalities(bool justSkillLevels, int which) {
   SetDefaults(justSkillLevels, which);
-  if (which == -2 && !justSkillLevels) SavePersonalities();
+  if (justSkillLevels) return;
+  GetAvailableBotNames(true);
+  if (which == -2) SavePersonalities();
 }
 
 void clsBot::LoadPersonalities() {
@@ -196,14 +198,14 @@ std::string clsBot::GetAvailableBotNames(bool update) {
   std::string joined;
   for (size_t i = 0; i < names.size(); ++i) joined += (i ? "," : "") + names[i];
   m_availableNames = joined;
+  m_availableList = names;
   return m_availableNames;
 }
 
 int clsBot::FindPerson(const std::string& name) {
   if (name.empty()) return -2;
-  const std::vector<std::string> names = Split(GetAvailableBotNames(false), ',');
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i) % kPersonalities;
+  for (size_t i = 0; i < m_availableList.size(); ++i)
+    if (m_availableList[i] == name) return static_cast<int>(i) % kPersonalities;
   return -2;
 }
 
@@ -222,17 +224,15 @@ bool clsBot::IsDefaultBot(const std::string& name, bool builtinsOnly) {
       if (n == name) return true;
     return false;
   }
-  const std::vector<std::string> names = Split(GetAvailableBotNames(false), ',');
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return i < static_cast<size_t>(kPersonalities);
+  for (size_t i = 0; i < m_availableList.size(); ++i)
+    if (m_availableList[i] == name) return i < static_cast<size_t>(kPersonalities);
   return true;
 }
 
 std::string clsBot::GetSkinnedName(int pers) {
   if (IsSkinSelected() && Valid(pers)) {
-    const std::vector<std::string> names = Split(GetAvailableBotNames(false), ',');
     const size_t at = static_cast<size_t>(pers + kPersonalities);
-    if (at < names.size()) return names[at];
+    if (at < m_availableList.size()) return m_availableList[at];
   }
   return GetName(pers);
 }

@@ -4,6 +4,7 @@
 // plays a seat.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace fh {
 
@@ -81,6 +82,7 @@ class clsBot {
   Core& m_core;
   std::array<Personality, kPersonalities> m_pers;
   std::string m_availableNames;
+  std::vector<std::string> m_availableList;
 };
 
 }  // namespace fh

@@ -43,14 +43,21 @@ std::string YesNo(bool on) { return on ? "\"Y\"" : "\"N\""; }
 
 std::string Cards(const std::vector<int>& cards) {
   std::string out = "[";
-  for (size_t i = 0; i < cards.size(); ++i) out += (i ? "," : "") + Quote(GetCardText(cards[i]));
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (i) out += ',';
+    out += Quote(GetCardText(cards[i]));
+  }
   return out + "]";
 }
 
 std::string Numbers(const std::vector<std::pair<std::string, int>>& values) {
   std::string out = "{";
-  for (size_t i = 0; i < values.size(); ++i)
-    out += (i ? "," : "") + Quote(values[i].first) + ":" + std::to_string(values[i].second);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) out += ',';
+    out += Quote(values[i].first);
+    out += ':';
+    out += std::to_string(values[i].second);
+  }
   return out + "}";
 }
 
@@ -82,7 +89,10 @@ std::string RulesJson(const clsScorecard& sc) {
   std::string out = "{";
   bool first = true;
   for (const auto& [key, value] : rules) {
-    out += (first ? "" : ",") + Quote(key) + ":" + value;
+    if (!first) out += ',';
+    out += Quote(key);
+    out += ':';
+    out += value;
     first = false;
   }
   return out + "}";
@@ -144,24 +154,32 @@ void HandRecorder::ShowTurnIndicator(int /*seat*/) {
   if (!m_core) return;
   clsHand& hand = *m_core->hand;
   const std::string& state = m_core->engine->m_strGameState;
-  bool empty = hand.CountCardsKitty() == 0;
-  for (int seat = 0; seat < 4 && empty; ++seat) empty = hand.CountCards(seat) == 0;
-  if (state == "NewHand" && empty) {
-    // A new deal: the hand before it is complete.
-    if (m_record) Finish(false, kNone);
-    StartDeal();
+  const auto empty = [&] {
+    if (hand.CountCardsKitty() != 0) return false;
+    for (int seat = 0; seat < 4; ++seat)
+      if (hand.CountCards(seat) != 0) return false;
+    return true;
+  };
+  if (state == "NewHand") {
+    if (empty()) {
+      // A new deal: the hand before it is complete.
+      if (m_record) Finish(false, kNone);
+      StartDeal();
+      return;
+    }
+    if (m_record && !m_captured) CaptureDeal(false);
     return;
   }
   if (!m_record) return;
-  if (!m_captured && !empty) CaptureDeal(false);
+  if (!m_captured && !empty()) CaptureDeal(false);
   if ((state == "NewPass" || state == "NewTrick") && !m_contracted) CaptureContract();
-  if (state == "NewTrick") {
+  if (state == "NewTrick" && m_record->trump == kNoTrump) {
     const clsPlayfield& pf = *m_core->playfield;
-    const int led = pf.GetCard(pf.TrickLeader());
     const int jokerSuit = m_core->trickcard->m_iJokerSuit;
-    if (pf.PlayedCards() == 1 && (led == kLowJoker || led == kHighJoker) && m_record->trump == kNoTrump &&
-        jokerSuit >= 0 && jokerSuit <= 3 && pf.GetRound() >= 1 && pf.GetRound() <= 16)
-      m_jokerSuits[pf.GetRound()] = jokerSuit;
+    if (jokerSuit >= 0 && jokerSuit <= 3 && pf.PlayedCards() == 1 && pf.GetRound() >= 1 && pf.GetRound() <= 16) {
+      const int led = pf.GetCard(pf.TrickLeader());
+      if (led == kLowJoker || led == kHighJoker) m_jokerSuits[pf.GetRound()] = jokerSuit;
+    }
   }
 }
 
@@ -251,10 +269,17 @@ std::string HandRecorder::ToJson(const HandRecord& r) {
   out += ",\"deal_number\":" + std::to_string(r.dealNumber);
   out += ",\"rules\":" + r.rules;
   out += ",\"playing\":[";
-  for (size_t i = 0; i < r.playing.size(); ++i) out += (i ? "," : "") + Quote(SeatLetter(r.playing[i]));
+  for (size_t i = 0; i < r.playing.size(); ++i) {
+    if (i) out += ',';
+    out += Quote(SeatLetter(r.playing[i]));
+  }
   out += "],\"dealt\":{";
-  for (size_t i = 0; i < r.playing.size(); ++i)
-    out += (i ? "," : "") + Quote(SeatLetter(r.playing[i])) + ":" + Cards(r.dealt[r.playing[i]]);
+  for (size_t i = 0; i < r.playing.size(); ++i) {
+    if (i) out += ',';
+    out += Quote(SeatLetter(r.playing[i]));
+    out += ':';
+    out += Cards(r.dealt[r.playing[i]]);
+  }
   out += "},\"kitty\":" + Cards(r.kitty);
   out += ",\"bids\":" + Quote(r.bids);
   out += ",\"redeal\":" + OrNull(r.redeal);
@@ -266,20 +291,35 @@ std::string HandRecorder::ToJson(const HandRecord& r) {
   out += ",\"tricks\":[";
   for (size_t t = 0; t < r.tricks.size(); ++t) {
     const HandRecord::Trick& trick = r.tricks[t];
-    out += std::string(t ? "," : "") + "{\"leader\":" + seatOrNull(trick.leader) + ",\"plays\":[";
-    for (size_t p = 0; p < trick.plays.size(); ++p)
-      out += std::string(p ? "," : "") + "[" + Quote(SeatLetter(trick.plays[p].first)) + "," +
-             Quote(GetCardText(trick.plays[p].second)) + "]";
+    if (t) out += ',';
+    out += "{\"leader\":";
+    out += seatOrNull(trick.leader);
+    out += ",\"plays\":[";
+    for (size_t p = 0; p < trick.plays.size(); ++p) {
+      if (p) out += ',';
+      out += '[';
+      out += Quote(SeatLetter(trick.plays[p].first));
+      out += ',';
+      out += Quote(GetCardText(trick.plays[p].second));
+      out += ']';
+    }
     out += "],\"joker_suit\":" + (trick.jokerSuit >= 0 ? Quote(GetSuitLetter(trick.jokerSuit)) : "null");
     out += ",\"winner\":" + seatOrNull(trick.winner) + "}";
   }
   out += "],\"taken\":{";
-  for (size_t i = 0; i < r.playing.size(); ++i)
-    out += (i ? "," : "") + Quote(SeatLetter(r.playing[i])) + ":" + std::to_string(r.taken[r.playing[i]]);
+  for (size_t i = 0; i < r.playing.size(); ++i) {
+    if (i) out += ',';
+    out += Quote(SeatLetter(r.playing[i]));
+    out += ':';
+    out += std::to_string(r.taken[r.playing[i]]);
+  }
   out += "},\"points\":" + Numbers(r.points);
   out += ",\"scores\":" + Numbers(r.scores);
   out += ",\"result\":[";
-  for (size_t i = 0; i < r.result.size(); ++i) out += (i ? "," : "") + Quote(r.result[i]);
+  for (size_t i = 0; i < r.result.size(); ++i) {
+    if (i) out += ',';
+    out += Quote(r.result[i]);
+  }
   out += "],\"game_over\":" + std::string(r.gameOver ? "true" : "false");
   out += ",\"winner\":" + OrNull(r.winner);
   return out + "}";

@@ -117,8 +117,11 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
       pf().ClearTrick();
       leader = winner;
     }
-    for (int seat = 0; seat < 4; ++seat)
-      if (!players().IsNotPlaying(seat)) EXPECT_EQ(hand().CountCards(seat), 0);
+    for (int seat = 0; seat < 4; ++seat) {
+      if (!players().IsNotPlaying(seat)) {
+        EXPECT_EQ(hand().CountCards(seat), 0);
+      }
+    }
   }
 };
 
