@@ -12,13 +12,30 @@
 namespace fh::test {
 namespace {
 
-using Setting = std::tuple<int, const char*>;  // variation, personality of every seat
+// A variation number (0: the British rules) and the personality of every
+// seat ("mixed": a different one at each seat).
+using Setting = std::tuple<int, const char*>;
+
+// The British rules: the defaults with the American flag, 44 cards and two jokers.
+void UseRules(clsScorecard& sc, int variation) {
+  sc.SetVariation(variation == 0 ? 200 : variation, false);
+  if (variation != 0) return;
+  sc.SetAmerican(true);
+  sc.SetCardsInDeck(44);
+  sc.m_iJokers = 2;
+}
 
 class WholeHands : public AIFixture, public ::testing::WithParamInterface<Setting> {
  protected:
   void SetUp() override {
-    sc().SetVariation(std::get<0>(GetParam()), false);
-    SeatAll(std::get<1>(GetParam()));
+    UseRules(sc(), std::get<0>(GetParam()));
+    const std::string who = std::get<1>(GetParam());
+    if (who == "mixed") {
+      const char* names[] = {"Fenna", "Mavis", "Jingles", "Yvette"};
+      for (int seat = 0; seat < 4; ++seat) Seat(seat, names[seat]);
+    } else {
+      SeatAll(who.c_str());
+    }
   }
 
   void NewDeal(int seed) {
@@ -127,7 +144,7 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
 
 TEST_P(WholeHands, EveryDecisionIsOneTheRulesAllow) {
   int played = 0;
-  for (int seed = 1; seed <= 30; ++seed) {
+  for (int seed = 1; seed <= 120; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     NewDeal(seed);
     const int maker = Auction();
@@ -142,8 +159,33 @@ TEST_P(WholeHands, EveryDecisionIsOneTheRulesAllow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variations, WholeHands,
-                         ::testing::Combine(::testing::Values(200, 205, 210, 215),
-                                            ::testing::Values("Mavis", "Hugo", "Jingles")));
+                         ::testing::Combine(::testing::Values(200, 205, 210, 215, 0),
+                                            ::testing::Values("Mavis", "Hugo", "Jingles", "mixed")));
+
+// Whole games through the game flow, every seat played by the computer.
+class WholeGames : public CoreFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeGames, AGameBetweenComputerSeatsRunsToItsEnd) {
+  UseRules(*core.scorecard, GetParam());
+  core.player->SetPosition(0, "Tester");
+  core.table->m_iHelpStyle = 7;
+  for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(seat + 4));
+  for (int seed : {11, 12}) {
+    SCOPED_TRACE(seed);
+    core.deck->SeedRandom(seed);
+    core.ai->SeedRandom(static_cast<unsigned>(seed));
+    core.engine->m_flgAutoPlayout = true;
+    core.engine->NewGame();
+    EXPECT_EQ(core.engine->m_strGameState, "GameOver");
+    const int winner = core.engine->LastWinner();
+    if (core.scorecard->m_flgIsTeams)
+      EXPECT_TRUE(winner == 100 || winner == 200) << winner;
+    else
+      EXPECT_TRUE(winner == 0 || winner == 1 || winner == 3) << winner;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variations, WholeGames, ::testing::Values(200, 205, 210, 215, 0));
 
 }  // namespace
 }  // namespace fh::test
