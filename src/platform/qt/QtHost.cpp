@@ -164,6 +164,18 @@ void QtHost::ShowTurnIndicator(int seat) {
   if (m_window) m_window->ShowTurnIndicator(seat);
 }
 
+void QtHost::AnimateCardPlay(int seat, int slot, int card) {
+  if (m_window) m_window->AnimateCardPlay(seat, slot, card);
+}
+
+void QtHost::AnimateTrickToWinner(int winner) {
+  if (m_window) m_window->AnimateTrickToWinner(winner);
+}
+
+void QtHost::ShowDeal() {
+  if (m_window) m_window->ShowDeal();
+}
+
 void QtHost::AttachWindow(QWidget* widget, HostWindow* window) {
   m_widget = widget;
   m_window = window;

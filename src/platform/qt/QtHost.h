@@ -21,6 +21,9 @@ class HostWindow {
   virtual void SetStatusPrompt(const std::string& text) = 0;
   virtual void SetStatbarText(const std::string& text) = 0;
   virtual void ShowTurnIndicator(int seat) = 0;
+  virtual void AnimateCardPlay(int /*seat*/, int /*slot*/, int /*card*/) {}
+  virtual void AnimateTrickToWinner(int /*winner*/) {}
+  virtual void ShowDeal() {}
 };
 
 // The program's title: the default caption of its message boxes.
@@ -61,6 +64,9 @@ class QtHost : public Host {
   void SetStatusPrompt(const std::string& text) override;
   void SetStatbarText(const std::string& text) override;
   void ShowTurnIndicator(int seat) override;
+  void AnimateCardPlay(int seat, int slot, int card) override;
+  void AnimateTrickToWinner(int winner) override;
+  void ShowDeal() override;
 
   // The window that owns the dialogs and receives the notifications.
   void AttachWindow(QWidget* widget, HostWindow* window);
