@@ -57,8 +57,8 @@ int clsAIEuchre::SuitPoints(int seat, int suit, int /*upcard*/) {
   t += kSuitBonus[suit];
   if (tc.m_iTrumpsuit == kNone && lb) ++cnt;
 
-  const int strongTop = (hand.HasCard(seat, suit, kKing) ? 1 : 0) + (holdsSuitAce ? 1 : 0) +
-                        (lb ? 1 : 0) + (rb ? 1 : 0);
+  const int strongTop =
+      (hand.HasCard(seat, suit, kKing) ? 1 : 0) + (holdsSuitAce ? 1 : 0) + (lb ? 1 : 0) + (rb ? 1 : 0);
   for (int slot = 0; slot < kHandSlots; ++slot) {
     const int card = hand.GetCard(seat, slot);
     if (card == kNoCard || IsJoker(card)) continue;
@@ -101,15 +101,19 @@ int clsAIEuchre::SuitPoints(int seat, int suit, int /*upcard*/) {
   const bool partnerHigh = teams && tc.GetHighBidder() == partner;
   if (tc.WasSuitBidPreviously(left, suit)) t -= 2;
   if (tc.WasSuitBidPreviously(partner, suit)) {
-    if (!teams) t -= 2;
-    else if (!tutorial) t += 2 + ((partnerHigh && (cnt > 2 || z > 5)) ? 4 : 0);
+    if (!teams)
+      t -= 2;
+    else if (!tutorial)
+      t += 2 + ((partnerHigh && (cnt > 2 || z > 5)) ? 4 : 0);
   }
   if (tc.WasSuitBidPreviously(right, suit)) t -= 2;
 
   if (tc.WasSuitBidPreviously(left, colour)) t -= 1;
   if (tc.WasSuitBidPreviously(partner, colour)) {
-    if (!teams) t -= 1;
-    else if (!tutorial) t += 1 + ((partnerHigh && (lb || rb)) ? 2 : 0);
+    if (!teams)
+      t -= 1;
+    else if (!tutorial)
+      t += 1 + ((partnerHigh && (lb || rb)) ? 2 : 0);
   }
   if (tc.WasSuitBidPreviously(right, colour)) t -= 1;
 
@@ -237,8 +241,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
 
   if (jokerDeck && t >= 1 && !jk) {
     if (!shortSide && !rb && !lb) --t;
-    if (!IsTeams(m_core) && !m_core.trickcard->WasSuitBidPreviously((seat + 2) % 4, kAnySuit) && t + 2 >= nt)
-      nt -= 2;
+    if (!IsTeams(m_core) && !m_core.trickcard->WasSuitBidPreviously((seat + 2) % 4, kAnySuit) && t + 2 >= nt) nt -= 2;
     if (t >= 3 && !rb && !lb) t = 2;
   }
 
@@ -428,8 +431,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       kittyAdj = kitty <= 3 ? 1 : kitty / 2 + 1;
     kittyAdj = std::min(kittyAdj, 2);
     if (best == kNoTrump && own > 6) --kittyAdj;
-    if (!tutorial && sh.GetAggress(pers) == 0 && partnerAdj > 0 && own + partnerAdj + kittyAdj != 6)
-      aggrAdj = -1;
+    if (!tutorial && sh.GetAggress(pers) == 0 && partnerAdj > 0 && own + partnerAdj + kittyAdj != 6) aggrAdj = -1;
 
     int compSum = 0;
     for (int o : opponents)
@@ -507,8 +509,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       }
     }
     total = std::min(total, 10);
-    const bool topJoker =
-        hand.HasCardValue(seat, CardOfRankUnder(kRightBowerRank + JokersInDeck(m_core), best, best));
+    const bool topJoker = hand.HasCardValue(seat, CardOfRankUnder(kRightBowerRank + JokersInDeck(m_core), best, best));
     if (total > 8 && extra > 1) --total;
     if (total > 8 && !topJoker) --total;
     if (total >= 8 && !topJoker && !partnerBidAny) --total;
@@ -589,8 +590,8 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   }
 
   // Screw the dealer: the dealer may not pass when nobody has bid.
-  if (bid == kPass && players.GetDealer() == seat && !tc.GetBidHistory().empty() &&
-      cur < value(6, kSpades) && sc.IsScrewDealer())
+  if (bid == kPass && players.GetDealer() == seat && !tc.GetBidHistory().empty() && cur < value(6, kSpades) &&
+      sc.IsScrewDealer())
     bid = value(6, best);
   return bid;
 }

@@ -64,16 +64,19 @@ inline int CardOfRankUnder(int rank, int suit, int trump) {
   if (rank >= 0 && rank <= 12) return (suit >= 0 && suit <= 3) ? MakeCard(rank, suit) : kNoCard;
   if (suit != trump || trump == kNone) return kNoCard;
   switch (rank) {
-    case kLeftBowerRank: return trump <= 3 ? MakeCard(kJack, (suit + 2) % 4) : kNoCard;
-    case kRightBowerRank: return trump <= 3 ? MakeCard(kJack, suit) : kNoCard;
-    case kLowJokerRank: return kLowJoker;
-    case kHighJokerRank: return kHighJoker;
-    default: return kNoCard;
+    case kLeftBowerRank:
+      return trump <= 3 ? MakeCard(kJack, (suit + 2) % 4) : kNoCard;
+    case kRightBowerRank:
+      return trump <= 3 ? MakeCard(kJack, suit) : kNoCard;
+    case kLowJokerRank:
+      return kLowJoker;
+    case kHighJokerRank:
+      return kHighJoker;
+    default:
+      return kNoCard;
   }
 }
-inline int CardOfRank(const Core& core, int rank, int suit) {
-  return CardOfRankUnder(rank, suit, Trump(core));
-}
+inline int CardOfRank(const Core& core, int rank, int suit) { return CardOfRankUnder(rank, suit, Trump(core)); }
 
 // Hides cards of a seat for a what-if question and unhides exactly those
 // cards when it goes out of scope.
@@ -102,8 +105,7 @@ class HideGuard {
     }
   }
   void Restore() {
-    for (auto it = m_hidden.rbegin(); it != m_hidden.rend(); ++it)
-      m_core.hand->UnHideCard(it->first, it->second);
+    for (auto it = m_hidden.rbegin(); it != m_hidden.rend(); ++it) m_core.hand->UnHideCard(it->first, it->second);
     m_hidden.clear();
   }
 

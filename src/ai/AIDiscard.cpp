@@ -92,8 +92,10 @@ int clsAIEuchre::ChooseMisereDiscard(int maker) {
   for (int s = 0; s < 4; ++s) {
     if (count(s) != 1) continue;
     const int c = high(s);
-    if (rank(c) > low + left + 1) candidate = c;
-    else if (rank(c) <= low + 1) hand.HideCardWithKitty(c);
+    if (rank(c) > low + left + 1)
+      candidate = c;
+    else if (rank(c) <= low + 1)
+      hand.HideCardWithKitty(c);
   }
   if (candidate != kNoCard) return take(candidate, ", since it is a high singleton card");
 
@@ -130,8 +132,10 @@ int clsAIEuchre::ChooseMisereDiscard(int maker) {
   for (int s = 0; s < 4; ++s) {
     if (count(s) != 1) continue;
     const int c = high(s);
-    if (rank(c) > low + 1) candidate = c;
-    else hand.HideCardWithKitty(c);
+    if (rank(c) > low + 1)
+      candidate = c;
+    else
+      hand.HideCardWithKitty(c);
   }
   if (candidate != kNoCard) return take(candidate, ", to get rid of a risky singleton");
 

@@ -12,8 +12,7 @@ namespace fh {
 
 using namespace ai;
 
-clsAIEuchre::clsAIEuchre(Core& core)
-    : m_core(core), m_rng(static_cast<unsigned>(core.host.TickCount())) {}
+clsAIEuchre::clsAIEuchre(Core& core) : m_core(core), m_rng(static_cast<unsigned>(core.host.TickCount())) {}
 
 bool clsAIEuchre::OnMakerSide(int seat) const {
   const int maker = m_core.trickcard->GetMaker();

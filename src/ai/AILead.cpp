@@ -297,8 +297,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
       bool sideAce = false;
       for (int s = 0; s < 4; ++s)
         if (s != t && holds(s, kAce)) sideAce = true;
-      if (!partnerMaker && n == 2 && cards > 2 && rounds(t) == 0 && !tutorial)
-        return sideAce ? tt : low(t);
+      if (!partnerMaker && n == 2 && cards > 2 && rounds(t) == 0 && !tutorial) return sideAce ? tt : low(t);
       if (partnerMaker) return tt;
       if (need < round - 1 && n == 2 && holds(t, kAce) && hand.HasCardValue(seat, rightBower)) {
         HideOne(m_core, seat, tt);  // "(save AJ trump for others to lead):"
@@ -322,7 +321,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
     const int candidate = top(t);
     if (candidate == leftBower && candidate != kNoCard && !uh(candidate) && cards > 1 && ourContract) {
       if (partnerMaker || holds(t, kAce)) return candidate;  // "(lead weak bower ...):"
-      if (n <= 2) HideOne(m_core, seat, candidate);         // "(dont lead away from weak bower):"
+      if (n <= 2) HideOne(m_core, seat, candidate);          // "(dont lead away from weak bower):"
     }
     if (sh.IsOnlySuitLeft(seat, t)) return uh(top(t)) ? top(t) : low(t);
   }
@@ -346,7 +345,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   if (suitContract && partnerMaker) {
     if (round > 1 && trick.GetLeader(round - 1) == partner && IsTrump(m_core, trick.GetHistory(round - 1, partner)) &&
         on > 0 && low(t) != kNoCard)
-      return low(t);  // "(echo trump back to pard):"
+      return low(t);                                      // "(echo trump back to pard):"
     if (n == 1 && rounds(t) > 0) hand.HideSuit(seat, t);  // "(dont lead 2nd rnd trump):"
     if (rounds(t) == 0 && on > 0 && !IsForcedDealerContract() && low(t) != kNoCard)
       return low(t);  // "(1st low trump for pard maker):"
@@ -395,7 +394,8 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   if (ourContract)
     for (int s = 0; s < 4; ++s) {
       const int ts = top(s);
-      if (rounds(s) < 3 && ts != kNoCard && ERank(m_core, ts) < kAce && uh(ts)) return ts;  // "(lead guar sidesuit before Aces):"
+      if (rounds(s) < 3 && ts != kNoCard && ERank(m_core, ts) < kAce && uh(ts))
+        return ts;  // "(lead guar sidesuit before Aces):"
     }
   if (aces == 1 && (rounds(t) > 0 || seat != maker || nt)) {
     for (int s = 0; s < 4; ++s)
@@ -417,7 +417,8 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   if (ntOrOut) {
     for (int s = 0; s < 4; ++s) {
       const int ts = top(s);
-      if (rounds(s) > 0 && ts != kNoCard && ERank(m_core, ts) >= kKing && uh(ts)) return ts;  // "(NT, lead guar Ace or King):"
+      if (rounds(s) > 0 && ts != kNoCard && ERank(m_core, ts) >= kKing && uh(ts))
+        return ts;  // "(NT, lead guar Ace or King):"
     }
     for (int s = 0; s < 4; ++s) {
       const int ts = top(s);
@@ -440,13 +441,12 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   if (teams && suitContract && !tutorial && !seatAlone && partner >= 0 && pn > 0)
     for (int s = 0; s < 4; ++s)
       if (s != t && trick.SuitTrumped(s, partner) > 0 && held(s) > 0) return low(s);  // "(lead for pard to trump):"
-  if (!anyAlone && ourContract && suitContract &&
-      ((n > 2 && on > 0 && !tutorial) || (tutorial && on == 0)) && top(t) != kNoCard) {
-    if (n > 3 && partner < 0) return top(t);  // "(lead lots of trump to draw):"
+  if (!anyAlone && ourContract && suitContract && ((n > 2 && on > 0 && !tutorial) || (tutorial && on == 0)) &&
+      top(t) != kNoCard) {
+    if (n > 3 && partner < 0) return top(t);               // "(lead lots of trump to draw):"
     return uh(top(t)) ? top(t) : sh.PickMedRank(seat, t);  // "(lead top trump to draw):"
   }
-  if (ourContract && suitContract && on > 0 && top(t) != kNoCard && uh(top(t)) && (aces >= 2 || pn == 0))
-    return top(t);
+  if (ourContract && suitContract && on > 0 && top(t) != kNoCard && uh(top(t)) && (aces >= 2 || pn == 0)) return top(t);
   if (round >= 2 && partner >= 0 && trick.GetLeader(round - 1) == partner) {
     const int s = ESuit(m_core, trick.GetHistory(round - 1, partner));
     if (s >= 0 && s != t && rounds(s) == 1 && held(s) > 0) return top(s);  // "(return requested suit lead by partner)"
@@ -457,8 +457,8 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
       const int ts = top(s);
       if (ERank(m_core, ts) == kKing || !uh(sh.PickHighRank(partner, s))) continue;
       if (!trick.SuitTrumpedByThem(s, seat) || rounds(t) > 1) return ts;  // "(lead to pard's HighestNotPlayed):"
-      if (nt) return ts;                                                   // "(NT, lead suit they showed void):"
-      hand.HideSuit(seat, s);                                              // "(avoid leading suit trumped):"
+      if (nt) return ts;                                                  // "(NT, lead suit they showed void):"
+      hand.HideSuit(seat, s);                                             // "(avoid leading suit trumped):"
     }
   }
   if (suitContract && !tutorial && n >= 2 && (n > 2 || partnerMaker || !hand.HasCardValue(seat, leftBower)) &&
@@ -477,7 +477,8 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
       }
       return PickDumpLow(seat);  // "(make opps guess what to discard):"
     }
-    if ((n >= on || (on > 0 && ourContract)) && low(t) != kNoCard) return low(t);  // "(no good, lead low trump to draw):"
+    if ((n >= on || (on > 0 && ourContract)) && low(t) != kNoCard)
+      return low(t);  // "(no good, lead low trump to draw):"
   }
   if (nt && tricksLeft <= 3 && !tutorial) {
     if (hand.HasCardValue(seat, kHighJoker)) return kHighJoker;
@@ -500,7 +501,8 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
         !played(MakeCard(kKing, s)))
       HideOne(m_core, seat, MakeCard(kQueen, s));
   }
-  if (suitContract && held(t) > 0 && round >= 3 && hand.AllSuitCount(t) >= 4) return top(t);  // "(defaulting to trump):"
+  if (suitContract && held(t) > 0 && round >= 3 && hand.AllSuitCount(t) >= 4)
+    return top(t);  // "(defaulting to trump):"
   if (!tutorial)
     for (int s = 0; s < 4; ++s)
       if (s != t && rounds(s) >= 1 && held(s) > 0) return low(s);  // "(leading 2nd round suit and pray):"

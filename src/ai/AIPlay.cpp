@@ -99,7 +99,7 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
       ctx.Hint("play the ", ", following suit as required");
     else if (ctx.partnerWinning)
       ctx.Hint("play the ", sh.Beats(card, ctx.high) ? ", since you are forced to beat your partner"
-                                                      : ", since your partner can win with the " + highText);
+                                                     : ", since your partner can win with the " + highText);
     else
       ctx.Hint("trump the winner with the ", "");
     const int highRank = ERank(m_core, ctx.high);
@@ -123,8 +123,8 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
         if (card == kNoCard) card = sh.PickHighRank(seat, ctx.led);
         if (card == kNoCard) card = PickDumpLow(seat);
       }
-      ctx.Hint("play the ", ", to help the maker and prevent " + m_core.player->GetName(leader) +
-                                "'s Euchre from ending the game");
+      ctx.Hint("play the ",
+               ", to help the maker and prevent " + m_core.player->GetName(leader) + "'s Euchre from ending the game");
       return card;
     }
   }
@@ -141,8 +141,9 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
       if (other != kNoCard) card = other;
     }
     if (card == kNoCard) {
-      ctx.Hint("dump the lowest legal card, the ", ctx.misere ? ", since misere could possibly win the trick"
-                                                               : ", since your highest card does not beat the " + highText);
+      ctx.Hint("dump the lowest legal card, the ", ctx.misere
+                                                       ? ", since misere could possibly win the trick"
+                                                       : ", since your highest card does not beat the " + highText);
       return PickDumpLow(seat);
     }
     const int rank = ERank(m_core, card);
@@ -198,8 +199,9 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
 
   // 8. Nothing chosen: throw the lowest legal card.
   if (card == kNoCard) {
-    ctx.Hint("dump the lowest legal card, the ", ctx.misere ? ", since misere could possibly win the trick"
-                                                             : ", since your highest card does not beat the " + highText);
+    ctx.Hint("dump the lowest legal card, the ", ctx.misere
+                                                     ? ", since misere could possibly win the trick"
+                                                     : ", since your highest card does not beat the " + highText);
     ctx.settle = true;
     card = PickDumpLow(seat);
   }
@@ -388,9 +390,9 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
   // e. "(try to win 2nd+ round):" and e'. "(only 1-over or 4th cant win):"
   if ((ledBefore && pcRank < kKing) || (ctx.tricksLeft < 4 && ctx.need < 0)) {
     int card = kNoCard;
-    const bool go = (ctx.isVoid && (ctx.trumps > 1 || ERank(m_core, ctx.high) < kQueen ||
-                                    (ctx.need < 0 && ctx.tricksLeft < 4))) ||
-                    ctx.need == ctx.tricksLeft;
+    const bool go =
+        (ctx.isVoid && (ctx.trumps > 1 || ERank(m_core, ctx.high) < kQueen || (ctx.need < 0 && ctx.tricksLeft < 4))) ||
+        ctx.need == ctx.tricksLeft;
     if (go) {
       card = sh.PickClosestWinner(seat, ctx.led, ctx.high);
       ctx.Hint("try to take the trick with the ", ", since your partner lead a low card");
@@ -487,8 +489,8 @@ int clsAIEuchre::FollowLast(PlayContext& ctx) {
   const int highRank = ERank(m_core, ctx.high);
   const bool highIsTopTrump = IsTrump(m_core, ctx.high) && (highRank == kAce || highRank == kLeftBowerRank);
   const bool holdsPlain = SuitCards(m_core, seat, kAnySuit) > ctx.trumps;
-  if (IsTrump(m_core, card) && ERank(m_core, card) == kRightBowerRank &&
-      m_core.playfield->SuitRounds(ctx.trump) == 0 && ctx.led != ctx.trump && holdsPlain && !highIsTopTrump &&
+  if (IsTrump(m_core, card) && ERank(m_core, card) == kRightBowerRank && m_core.playfield->SuitRounds(ctx.trump) == 0 &&
+      ctx.led != ctx.trump && holdsPlain && !highIsTopTrump &&
       !(ctx.teams && ctx.partner >= 0 && ctx.partner == ctx.maker) &&
       (m_core.trickcard->GetGoAlone() != kNone || ctx.need < ctx.tricksLeft)) {
     ctx.Hint("dump the low ", ", and save the high bower");

@@ -16,13 +16,9 @@ int clsAIShared::GetSkill(int pers) const { return m_core.bot ? m_core.bot->GetS
 int clsAIShared::GetMemory(int pers) const { return m_core.bot ? m_core.bot->GetMemory(pers) : 0; }
 int clsAIShared::GetPredict(int pers) const { return m_core.bot ? m_core.bot->GetPredict(pers) : 0; }
 int clsAIShared::GetAggress(int pers) const { return m_core.bot ? m_core.bot->GetAggress(pers) : 0; }
-int clsAIShared::FindPerson(const std::string& name) const {
-  return m_core.bot ? m_core.bot->FindPerson(name) : -2;
-}
+int clsAIShared::FindPerson(const std::string& name) const { return m_core.bot ? m_core.bot->FindPerson(name) : -2; }
 int clsAIShared::GetPers(int seat) const { return m_core.bot ? m_core.bot->GetPers(seat) : 0; }
-std::string clsAIShared::GetName(int pers) const {
-  return m_core.bot ? m_core.bot->GetName(pers) : std::string();
-}
+std::string clsAIShared::GetName(int pers) const { return m_core.bot ? m_core.bot->GetName(pers) : std::string(); }
 
 int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_core, seat, suit); }
 
@@ -65,8 +61,7 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
   const int trump = Trump(m_core);
   int n = 0;
   for (int card : CardsOf(m_core, seat)) {
-    const bool inSuit = suit == kAnySuit || ESuit(m_core, card) == suit ||
-                        (IsJoker(card) && suit == trump);
+    const bool inSuit = suit == kAnySuit || ESuit(m_core, card) == suit || (IsJoker(card) && suit == trump);
     if (inSuit && ERank(m_core, card) > rank) ++n;
   }
   return n;
@@ -168,11 +163,16 @@ int clsAIShared::ShortestNonVoidSuitInKitty() const {
 
 std::string clsAIShared::SingletonEtc(int n) {
   switch (n) {
-    case 0: return "void";
-    case 1: return "singleton";
-    case 2: return "doubleton";
-    case 3: return "tripleton";
-    default: return "from " + std::to_string(n) + "-card suit";
+    case 0:
+      return "void";
+    case 1:
+      return "singleton";
+    case 2:
+      return "doubleton";
+    case 3:
+      return "tripleton";
+    default:
+      return "from " + std::to_string(n) + "-card suit";
   }
 }
 

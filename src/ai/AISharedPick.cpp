@@ -22,8 +22,7 @@ int clsAIShared::PickLowRank(int seat, int suit) const {
   // was led; in No Trump nothing is kept back.
   bool skipTrumps = false;
   if (suit == kAnySuit && IsSuitContract(m_core))
-    skipTrumps = CardCount(seat, trump) < CardCount(seat, kAnySuit) &&
-                 m_core.playfield->m_iSuitLed != trump;
+    skipTrumps = CardCount(seat, trump) < CardCount(seat, kAnySuit) && m_core.playfield->m_iSuitLed != trump;
   int best = kNoCard;
   for (int card : CardsOf(m_core, seat)) {
     const int s = ESuit(m_core, card);
@@ -139,9 +138,8 @@ int clsAIShared::PickHighestInRun(int seat, int card) const {
     const int next = CardOfRank(m_core, i + 1, s);
     const int partner = m_core.player->GetPartner(seat);
     const bool partnerWinning = IsTeams(m_core) && partner >= 0 && trick.TrickWinner() == partner;
-    if (s == trick.m_iSuitLed && i <= 11 && !(s == sameColour && i == 8) &&
-        m_core.hand->HasCardValue(seat, next) && ERank(m_core, high) < i + 1 &&
-        PickClosestWinner(seat, trick.m_iSuitLed, high) != kNoCard && !partnerWinning)
+    if (s == trick.m_iSuitLed && i <= 11 && !(s == sameColour && i == 8) && m_core.hand->HasCardValue(seat, next) &&
+        ERank(m_core, high) < i + 1 && PickClosestWinner(seat, trick.m_iSuitLed, high) != kNoCard && !partnerWinning)
       return next;
     return best;
   }

@@ -94,14 +94,19 @@ int clsAIShared::SuitDesirability(int seat, int suit) const {
   if (suit == kSpades && !misereMaker) {
     v += c - 2;
   } else if (misereMaker || (trump != kNone && CardCount(seat, trump) > 0)) {
-    if (c == 0) v += 7;
-    else if (c == 1) v += 4;
-    else if (c == 2) v += 2;
+    if (c == 0)
+      v += 7;
+    else if (c == 1)
+      v += 4;
+    else if (c == 2)
+      v += 2;
   }
   if (!misereMaker) {
     const int rounds = trick.SuitRounds(suit);
-    if (rounds == 1) v -= 2;
-    else if (rounds >= 2) v -= 4;
+    if (rounds == 1)
+      v -= 2;
+    else if (rounds >= 2)
+      v -= 4;
   }
   return v;
 }

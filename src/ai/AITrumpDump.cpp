@@ -76,8 +76,10 @@ int clsAIEuchre::PickTrumpCard(int seat) {
   // 7. Second to play with a partner still to come.
   const int makerNeed = TricksNeeded(seat, false);
   if (position == 2 && teams && partnerCanBeat && tc.GetGoAlone() != seat) {
-    if (trick.SuitRounds(led) == 0 && uh(high)) return finish(sh.PickLowRank(seat, t));  // "(2nd, led Ace 1st, trump low):"
-    if (makerNeed == tricksLeft && !tutorial && trick.SuitRounds(led) > 0) return finish(top());  // "(2nd high, must take all):"
+    if (trick.SuitRounds(led) == 0 && uh(high))
+      return finish(sh.PickLowRank(seat, t));  // "(2nd, led Ace 1st, trump low):"
+    if (makerNeed == tricksLeft && !tutorial && trick.SuitRounds(led) > 0)
+      return finish(top());                                                              // "(2nd high, must take all):"
     if (n == 1 && trick.SuitRounds(led) > 0 && seat != maker) return PickDumpLow(seat);  // "(2nd low, let pard try):"
   }
   // 8. Holding the highest trump.
@@ -96,8 +98,9 @@ int clsAIEuchre::PickTrumpCard(int seat) {
   if (position == 3 && teams && partnerWinning) {
     if (sh.PickClosestWinner(left, led, high) == kNoCard) return PickDumpLow(seat);  // "(3rd, let pard try):"
     if (sh.PickClosestWinner(left, led, highestTrump) != kNoCard) {
-      if (n == 1 && SuitCards(m_core, left, t) >= 2) return finish(highestTrump);  // "(3rd, 4th can go over and lead, ...):"
-      return PickDumpLow(seat);  // "(3rd, 4th can overtrump, let pard try):"
+      if (n == 1 && SuitCards(m_core, left, t) >= 2)
+        return finish(highestTrump);  // "(3rd, 4th can go over and lead, ...):"
+      return PickDumpLow(seat);       // "(3rd, 4th can overtrump, let pard try):"
     }
   }
   // 11. "(4th must follow, pick closest):"
@@ -113,7 +116,7 @@ int clsAIEuchre::PickTrumpCard(int seat) {
   // 13. First round of a plain suit, second to play.
   if (position == 2 && led != t && trick.SuitRounds(led) == 0) {
     if (teams && OnMakerSide(seat) && partner >= 0 && IsTrump(m_core, sh.PickClosestWinner(partner, led, high)))
-      return PickDumpLow(seat);  // "(1st round, pard might take, dump):"
+      return PickDumpLow(seat);                           // "(1st round, pard might take, dump):"
     const int c = sh.PickClosestWinner(seat, led, high);  // "(1st round, risk trumping low):"
     return c != kNoCard ? finish(c) : PickDumpLow(seat);
   }
@@ -266,7 +269,8 @@ int clsAIEuchre::PickDumpLow(int seat) {
   }
   if (m_core.trickcard->IsMisere() && m_core.trickcard->GetGoAlone() == seat) {
     for (int s = 0; s < 4; ++s)
-      if (held(s) > 0 && trick.SuitTrumpedByThem(s, seat)) return finish(sh.PickLowRank(seat, s));  // "(dump alone's shown void suit):"
+      if (held(s) > 0 && trick.SuitTrumpedByThem(s, seat))
+        return finish(sh.PickLowRank(seat, s));  // "(dump alone's shown void suit):"
   }
   if (sh.HighestNotPlayed(c) && !IsTrump(m_core, c)) {
     bool allAces = true;

@@ -159,9 +159,7 @@ std::string clsBot::GetCurrentBotNames() const {
   return out;
 }
 
-bool clsBot::AreBotsCustomized() const {
-  return GetCurrentBotNames() != std::string(kDefaultNames) + ",";
-}
+bool clsBot::AreBotsCustomized() const { return GetCurrentBotNames() != std::string(kDefaultNames) + ","; }
 
 bool clsBot::IsSkinSelected() const {
   const std::string skin = m_core.host.Settings().GetSetting("Skin", "Current", "<none>");
@@ -178,16 +176,14 @@ std::string clsBot::GetAvailableBotNames(bool update) {
   if (IsSkinSelected()) {
     const std::string skin = m_core.host.Settings().GetSetting("Skin", "Current");
     const fs::path file = common / "Skins" / skin / "Pers.txt";
-    for (int i = 0; i < kPersonalities; ++i)
-      names.push_back(ReadKeyValue(file, "Name" + std::to_string(i)));
+    for (int i = 0; i < kPersonalities; ++i) names.push_back(ReadKeyValue(file, "Name" + std::to_string(i)));
   }
   std::error_code ec;
   const fs::path plugins = common / "Plugins";
   if (fs::is_directory(plugins, ec)) {
     std::vector<fs::path> folders;
     for (const auto& entry : fs::directory_iterator(plugins, ec))
-      if (entry.is_directory(ec) && fs::exists(entry.path() / "Pers.txt", ec))
-        folders.push_back(entry.path());
+      if (entry.is_directory(ec) && fs::exists(entry.path() / "Pers.txt", ec)) folders.push_back(entry.path());
     std::sort(folders.begin(), folders.end());
     for (const fs::path& folder : folders)
       for (int i = 0; i < kPersonalities; ++i) {
@@ -256,9 +252,8 @@ std::string clsBot::GetFindPic(int pers) {
 std::string clsBot::DumpStats(int pers, bool skipName) const {
   std::string out = skipName ? std::string() : GetName(pers) + " ";
   if (pers == -4) return out + "N (unranked)";
-  return out + std::to_string(pers) + "(S" + std::to_string(GetSkill(pers)) + ",M" +
-         std::to_string(GetMemory(pers)) + ",P" + std::to_string(GetPredict(pers)) + ",A" +
-         std::to_string(GetAggress(pers)) + ")";
+  return out + std::to_string(pers) + "(S" + std::to_string(GetSkill(pers)) + ",M" + std::to_string(GetMemory(pers)) +
+         ",P" + std::to_string(GetPredict(pers)) + ",A" + std::to_string(GetAggress(pers)) + ")";
 }
 
 bool clsBot::ReadRosterLevels(int pers, const std::string& entry) {
@@ -271,8 +266,7 @@ bool clsBot::ReadRosterLevels(int pers, const std::string& entry) {
   const std::string levels = traits.substr(open);
   const int values[4] = {LevelAfter(levels, 'S'), LevelAfter(levels, 'M'), LevelAfter(levels, 'P'),
                          LevelAfter(levels, 'A')};
-  int* fields[4] = {&m_pers[pers].skill, &m_pers[pers].memory, &m_pers[pers].predict,
-                    &m_pers[pers].aggress};
+  int* fields[4] = {&m_pers[pers].skill, &m_pers[pers].memory, &m_pers[pers].predict, &m_pers[pers].aggress};
   bool changed = false;
   for (int i = 0; i < 4; ++i) {
     if (values[i] < 0 || values[i] > 2 || *fields[i] == values[i]) continue;

@@ -135,8 +135,10 @@ struct Summary {
       return;
     }
     const std::string& c = r.contractText;
-    const std::string kind =
-        c == "M" ? "Misere" : c == "O" ? "Open Misere" : (c.size() > 2 && c.substr(c.size() - 2) == "NT") ? "No Trump" : "suit";
+    const std::string kind = c == "M"                                           ? "Misere"
+                             : c == "O"                                         ? "Open Misere"
+                             : (c.size() > 2 && c.substr(c.size() - 2) == "NT") ? "No Trump"
+                                                                                : "suit";
     Tally& tally = contracts[kind];
     ++tally.bid;
     int taken = r.taken[r.maker];
@@ -188,8 +190,8 @@ int main(int argc, char** argv) {
   if (const int status = ParseOptions(argc, argv, options, seedGiven); status >= 0) return status;
   if (!seedGiven) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    options.seed = static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
-                                             2147483646L) + 1;
+    options.seed =
+        static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 2147483646L) + 1;
   }
 
   sim::HandRecorder host;

@@ -53,8 +53,8 @@ class AIFixture : public CoreFixture {
 
   // Deals the four hands (South, West, North, East) and the kitty, and keeps
   // them as the dealt hands.
-  void Deal(const std::string& south, const std::string& west, const std::string& north,
-            const std::string& east, const std::string& kitty = "") {
+  void Deal(const std::string& south, const std::string& west, const std::string& north, const std::string& east,
+            const std::string& kitty = "") {
     GiveHand(0, south);
     GiveHand(1, west);
     GiveHand(2, north);

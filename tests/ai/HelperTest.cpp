@@ -62,9 +62,9 @@ TEST_F(Helpers, LowAndHighPicks) {
 TEST_F(Helpers, ClosestWinnerAndLoser) {
   struct Case {
     int trump;
-    const char* lead;   // West leads, then North
+    const char* lead;  // West leads, then North
     const char* second;
-    const char* hand;   // East's hand
+    const char* hand;  // East's hand
     const char* winner;
     const char* loser;
   };

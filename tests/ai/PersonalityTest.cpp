@@ -19,8 +19,8 @@ TEST_F(Personalities, DefaultsAndRosterText) {
     const char* name;
     int skill, memory, predict, aggress;
   };
-  const Row defaults[] = {{"Mavis", 0, 0, 0, 2}, {"Odile", 0, 2, 2, 1}, {"Bettina", 1, 2, 1, 0},
-                          {"Yvette", 1, 1, 0, 2}, {"Hugo", 1, 2, 2, 1}, {"Fenna", 2, 2, 1, 0},
+  const Row defaults[] = {{"Mavis", 0, 0, 0, 2},  {"Odile", 0, 2, 2, 1},  {"Bettina", 1, 2, 1, 0},
+                          {"Yvette", 1, 1, 0, 2}, {"Hugo", 1, 2, 2, 1},   {"Fenna", 2, 2, 1, 0},
                           {"Rusty", 2, 1, 1, 1},  {"Jingles", 2, 2, 2, 2}};
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);

@@ -103,9 +103,9 @@ TEST_F(CardPlay, DefendingAgainstMisere) {
     const char* card;
   };
   const Case cases[] = {
-      {"Mavis", "5H,9H,KH,4C", "9H"},    // the beginner takes the trick as cheaply as it can
-      {"Hugo", "5H,9H,KH,4C", "5H"},     // others go under the maker
-      {"Hugo", "9H,QH,KH,4C", "KH"},     // cannot go under: as high as possible, the maker is safe
+      {"Mavis", "5H,9H,KH,4C", "9H"},  // the beginner takes the trick as cheaply as it can
+      {"Hugo", "5H,9H,KH,4C", "5H"},   // others go under the maker
+      {"Hugo", "9H,QH,KH,4C", "KH"},   // cannot go under: as high as possible, the maker is safe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.who) + " " + c.north);

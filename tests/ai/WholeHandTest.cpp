@@ -120,9 +120,8 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
         ASSERT_GE(slot, 0) << "seat " << seat << " found no card in round " << round;
         const int card = hand().GetCard(seat, slot);
         ASSERT_NE(card, kNoCard);
-        EXPECT_TRUE(pf().IsValidPlay(slot, seat, false))
-            << GetCardText(card) << " by seat " << seat << " in round " << round << " from "
-            << hand().GetCardsString(seat);
+        EXPECT_TRUE(pf().IsValidPlay(slot, seat, false)) << GetCardText(card) << " by seat " << seat << " in round "
+                                                         << round << " from " << hand().GetCardsString(seat);
         EXPECT_TRUE(NothingHidden());
         pf().AddCard(seat, card);
         hand().SetCard(seat, slot, kNoCard);
