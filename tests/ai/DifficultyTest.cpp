@@ -55,11 +55,11 @@ TEST_F(Difficulty, EachLevelSeatsItsTrio) {
     int handicap;
   };
   const Case cases[] = {
-      {0, false, "Mavis,Bettina,Odile", 4, -100}, {1, false, "Mavis,Bettina,Hugo", 4, 0},
-      {2, false, "Yvette,Hugo,Bettina", 4, 0},    {3, false, "Rusty,Jingles,Fenna", 7, 0},
-      {4, false, "Jingles,Rusty,Fenna", 6, 100},  {0, true, "Bettina,Mavis,Odile", 4, -100},
-      {1, true, "Mavis,Bettina,Hugo", 4, 0},      {2, true, "Yvette,Hugo,Bettina", 4, 0},
-      {3, true, "Rusty,Jingles,Fenna", 7, 0},     {4, true, "Jingles,Rusty,Fenna", 6, 100},
+      {0, false, "Mavis,Bettina,Odile", 4, -100},   {1, false, "Mavis,Bettina,Hugo", 4, 0},
+      {2, false, "Yvette,Hugo,Bettina", 4, 0},      {3, false, "Rusty,Jingles,Fenna", 7, 0},
+      {4, false, "Jingles,Rusty,Fenna", 6, 100},    {0, true, "Bettina,Mavis,Odile", 4, -100},
+      {1, true, "Mavis,Bettina,Hugo", 4, 0},        {2, true, "Yvette,Hugo,Bettina", 4, 0},
+      {3, true, "Rusty,Jingles,Fenna", 7, 0},       {4, true, "Jingles,Rusty,Fenna", 6, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + (c.cutthroat ? " cutthroat" : " teams"));
@@ -191,16 +191,16 @@ TEST_F(Difficulty, LevelFromWhoeverIsSeated) {
     int level;
   };
   const Case cases[] = {
-      {"Jingles", "Rusty", "Fenna", false, 0, 3},   // 2.25 + 0.5 - 0.5 + 0.75 = 3.0
-      {"Fenna", "Mavis", "Fenna", false, 0, 4},     // 2.25 + 0.75 + 0.75 + 0.75 = 4.5
-      {"Mavis", "Hugo", "Odile", false, 0, 1},      // 2.25 - 0.75 - 0.5 = 1.0
-      {"Mavis", "Hugo", "Odile", false, -100, 0},   // the handicap takes a level off
-      {"Hugo", "Jingles", "Hugo", false, 0, 1},     // an expert partner makes it easier: 1.75
-      {"Fenna", "Hugo", "Hugo", false, 0, 3},       // 3.0 counts as Challenger
-      {"Fenna", "Hugo", "Rusty", true, 0, 3},       // Cutthroat: 2.25 + 0.5 + 0.5 = 3.25
-      {"Jingles", "Jingles", "Mavis", true, 0, 1},  // North sits out: 2.25 + 0.25 - 0.75
-      {"Odile", "Hugo", "Odile", false, 0, 1},      // 1.25
-      {"Mavis", "Hugo", "Mavis", false, -100, 0},   // never below Beginner
+      {"Jingles", "Rusty", "Fenna", false, 0, 3},     // 2.25 + 0.5 - 0.5 + 0.75 = 3.0
+      {"Fenna", "Mavis", "Fenna", false, 0, 4},       // 2.25 + 0.75 + 0.75 + 0.75 = 4.5
+      {"Mavis", "Hugo", "Odile", false, 0, 1},        // 2.25 - 0.75 - 0.5 = 1.0
+      {"Mavis", "Hugo", "Odile", false, -100, 0},     // the handicap takes a level off
+      {"Hugo", "Jingles", "Hugo", false, 0, 1},       // an expert partner makes it easier: 1.75
+      {"Fenna", "Hugo", "Hugo", false, 0, 3},         // 3.0 counts as Challenger
+      {"Fenna", "Hugo", "Rusty", true, 0, 3},         // Cutthroat: 2.25 + 0.5 + 0.5 = 3.25
+      {"Jingles", "Jingles", "Mavis", true, 0, 1},    // North sits out: 2.25 + 0.25 - 0.75
+      {"Odile", "Hugo", "Odile", false, 0, 1},        // 1.25
+      {"Mavis", "Hugo", "Mavis", false, -100, 0},     // never below Beginner
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.west) + "," + c.north + "," + c.east);
@@ -239,8 +239,9 @@ TEST_F(Difficulty, JustStarted) {
     bool expected;
   };
   const Case cases[] = {
-      {"GameOver", 320, 5, true}, {"NewHand", 0, 1, true},    {"NewTrick", 0, 1, true},    {"NewTrick", 0, 2, false},
-      {"NewHand", 100, 1, true},  {"NewHand", -100, 1, true}, {"NewTrick", 100, 3, false}, {"NewHand", 40, 1, false},
+      {"GameOver", 320, 5, true},  {"NewHand", 0, 1, true},     {"NewTrick", 0, 1, true},
+      {"NewTrick", 0, 2, false},   {"NewHand", 100, 1, true},   {"NewHand", -100, 1, true},
+      {"NewTrick", 100, 3, false}, {"NewHand", 40, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.southScore) + " round " + std::to_string(c.round));
