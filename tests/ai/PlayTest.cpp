@@ -64,6 +64,33 @@ TEST_F(CardPlay, AMakerWithTheTopTrumpsLeadsTheRightBower) {
   EXPECT_TRUE(NothingHidden());
 }
 
+TEST_F(CardPlay, LeadsFromTrumpsAndSureWinners) {
+  struct Case {
+    int maker;
+    const char* south;
+    const char* west;
+    const char* card;
+  };
+  const Case cases[] = {
+      // Only trumps: the top trump when nobody can beat it...
+      {2, "JS,9S,7S", "QS,5H,6H", "JS"},
+      // ...else the lowest.
+      {1, "9S,7S,5S", "AS,5H,6H", "5S"},
+      // Two sure winners left: the trump goes first.
+      {0, "AH,JS", "5H,6D", "JS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.south);
+    pf().ClearTrick();
+    Seat(0, "Jingles");
+    Deal(c.south, c.west, "7D,8D,9D", "TD,QD,KD");
+    Contract(c.maker, 140);
+    pf().SetLeader(0);
+    EXPECT_EQ(Play(0), c.card);
+    EXPECT_TRUE(NothingHidden());
+  }
+}
+
 TEST_F(CardPlay, AVoidSeatTrumpsAPlainLead) {
   for (const char* who : {"Mavis", "Hugo", "Jingles"}) {
     SCOPED_TRACE(who);
