@@ -55,7 +55,7 @@ class clsAIEuchre {
   void PrepareSuitRun(PlayContext& ctx);
   int LegalFallback(int seat, int card);
 
-  int LeadMisere(int seat, int skill);
+  int LeadMisere(int seat);
   int LeadRules(int seat, int skill);
 
   // Tricks the maker's side still needs (the defence's need for a seat not

@@ -32,13 +32,13 @@ int clsAIEuchre::PickLeadCard(int seat) {
   // A. The beginner.
   if (skill == 0) return misere ? sh.PickLowRank(seat, kAnySuit) : sh.PickHighRank(seat, kAnySuit);
   if (misere) {
-    const int card = LeadMisere(seat, skill);
+    const int card = LeadMisere(seat);
     if (card != kNoCard) return card;
   }
   return LeadRules(seat, skill);
 }
 
-int clsAIEuchre::LeadMisere(int seat, int /*skill*/) {
+int clsAIEuchre::LeadMisere(int seat) {
   clsAIShared& sh = *m_core.aiShared;
   clsTrickcard& tc = *m_core.trickcard;
   const int maker = tc.GetMaker();
