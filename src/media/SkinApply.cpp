@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsNoSkin(const std::string& name) { return EqualsNoCase(name, "default") || name == "<none>"; }
+bool IsNoSkin(const std::string& name) {
+  return EqualsNoCase(name, "default") || name == "<none>" || name == "<default>";
+}
 
 fs::path FirstSkinFile(const fs::path& folder) {
   std::error_code ec;
