@@ -37,7 +37,6 @@ bool TableCommands::ConfirmPractice(const std::string& question) {
 }
 
 bool TableCommands::Shortcut(int qtKey, const KeyModifiers& mods) {
-  if (mods.shift && !mods.ctrl) return false;
   if (!mods.ctrl) return false;
   switch (qtKey) {
     case Qt::Key_N: StartNewGame(true); return true;
@@ -46,6 +45,8 @@ bool TableCommands::Shortcut(int qtKey, const KeyModifiers& mods) {
     case Qt::Key_P: Playout(); return true;
     case Qt::Key_Y: Replay(); return true;
     case Qt::Key_B: Rebid(); return true;
+    case Qt::Key_Q: m_window.RefreshWindow(); return true;
+    case Qt::Key_F: m_window.DefaultSize(); return true;
     default: return false;
   }
 }

@@ -21,6 +21,10 @@ class TableCommandsWindow {
   virtual void Relayout() = 0;
   // The program shuts down.
   virtual void CloseWindow() = 0;
+  // "Refresh": the table is laid out and drawn afresh.
+  virtual void RefreshWindow() = 0;
+  // "Default size": the window's default size, centred on the screen.
+  virtual void DefaultSize() = 0;
 };
 
 class TableCommands {

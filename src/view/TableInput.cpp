@@ -136,6 +136,12 @@ bool TableInput::InTrickcard(int x, int y) const {
   return box.contains(x, y);
 }
 
+bool TableInput::InScorePad(int x, int y) const {
+  if (!m_geo || !m_in || !m_window.ScorePadShown()) return false;
+  const Box box{m_geo->padLeft, m_geo->padTop, m_geo->padLeft + m_in->padW, m_geo->padTop + m_geo->padHeight};
+  return box.contains(x, y);
+}
+
 void TableInput::EndWait() { m_core.table->m_flgNotSelected = false; }
 
 // ---------------------------------------------------------------- South's hand
@@ -287,7 +293,7 @@ void TableInput::MouseDown(int x, int y, Button button) {
     return;
   }
   if (button == kLeft && SouthBids() && BidGridClick(x, y)) return;
-  if (InTrickcard(x, y) || button == kRight) return;
+  if (InTrickcard(x, y) || InScorePad(x, y) || button == kRight) return;
 
   if (hand.m_iSortSuit == kManualSort && HandClick(x, y, false)) {
     const int slot = table.m_iSelected;
@@ -350,6 +356,10 @@ void TableInput::MouseUp(int x, int y, Button button) {
   }
   if (InTrickcard(x, y)) {
     m_window.OpenPopup(TablePopup::Trickcard, {x, y}, -2, "Show &last trick...");
+    return;
+  }
+  if (InScorePad(x, y)) {
+    m_window.OpenPopup(TablePopup::Scorecard, {x, y}, -2, "");
     return;
   }
   if (button != kRight) return;

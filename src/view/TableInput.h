@@ -30,6 +30,7 @@ class TableInputWindow {
   virtual void SetHandCursor(bool hand) = 0;
   // A short notice above South's cards (the taunt label).
   virtual void ShowNotice(const std::string& text) = 0;
+  virtual bool ScorePadShown() const = 0;
   // Opens a popup at a point of the table; `seat` for the seat popups,
   // `defaultItem` names the item shown in bold.
   virtual void OpenPopup(TablePopup popup, QPoint at, int seat, const std::string& defaultItem) = 0;
@@ -105,6 +106,7 @@ class TableInput {
   bool KittyClick(int x, int y);
   int FaceAt(int x, int y) const;
   bool InTrickcard(int x, int y) const;
+  bool InScorePad(int x, int y) const;
   void DragTo(int x, int y);
   void HoverHighlight(int x, int y);
   void EndWait();

@@ -19,6 +19,7 @@
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
+#include "view/TableControls.h"
 #include "view/TablePictures.h"
 #include "view/ViewScale.h"
 
@@ -47,6 +48,7 @@ frmView::~frmView() {
 void frmView::SetCore(Core* core) {
   m_core = core;
   m_win32.SetCore(core);
+  m_controls.reset();
   m_indicator.reset();
   m_scene.reset();
   m_buttons.reset();
@@ -70,6 +72,7 @@ void frmView::SetCore(Core* core) {
                                          m_bidPanel);
   m_scene->SetFileSearch(&m_skins->search);
   m_indicator = std::make_unique<clsIndicator>(*core, m_skins->pictures, m_win32, m_settings);
+  m_controls = std::make_unique<TableControls>(*this, *core);
   m_flgPicturesChecked = false;
   LayOutTable();
 }

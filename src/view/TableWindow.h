@@ -24,6 +24,7 @@ namespace fh {
 class Core;
 class SkinManager;
 class clsIndicator;
+class TableControls;
 
 class frmView : public QWidget, public HostWindow, public AnimationHost {
   Q_OBJECT
@@ -117,6 +118,8 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   BrassButtons& Buttons() { return *m_buttons; }
   TableScene* Scene() { return m_scene.get(); }
   clsIndicator* Indicator() { return m_indicator.get(); }
+  // The table's mouse, keys, popup menus and commands.
+  TableControls* Controls() { return m_controls.get(); }
   clsAnimate& Animator() { return *m_animator; }
   BidPanelState& BidPanel() { return m_bidPanel; }
   float DrawScale() const { return m_settings.drawScale; }
@@ -170,6 +173,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   BidPanelState m_bidPanel;
   std::unique_ptr<TableScene> m_scene;
   std::unique_ptr<clsIndicator> m_indicator;
+  std::unique_ptr<TableControls> m_controls;
   std::unique_ptr<clsAnimate> m_animator;
 
   QImage m_tableBuf;  // picTableBuf

@@ -1,0 +1,399 @@
+// Playing at the table with the mouse and the keyboard: real mouse and key
+// events sent to the table window while the game flow runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ViewTestSupport.h"
+#include "ai/AIEuchre.h"
+#include "ai/AIShared.h"
+#include "cards/CardModel.h"
+#include "cards/Deck.h"
+#include "cards/Hand.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "players/Player.h"
+#include "rules/Playfield.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+#include "support/ScratchHome.h"
+#include "view/Balloons.h"
+#include "view/TableControls.h"
+#include "view/TableLayout.h"
+
+namespace fh::test {
+namespace {
+
+// The headless host, with the flow's notifications passed to the window as
+// the program's host does.
+class WindowHost : public HeadlessHost {
+ public:
+  frmView* window = nullptr;
+  void RefreshView() override {
+    if (window) window->RefreshView();
+  }
+  void SetStatusPrompt(const std::string& text) override {
+    HeadlessHost::SetStatusPrompt(text);
+    if (window) window->SetStatusPrompt(text);
+  }
+  void SetStatbarText(const std::string& text) override {
+    if (window) window->SetStatbarText(text);
+  }
+  void ShowTurnIndicator(int seat) override {
+    if (window) window->ShowTurnIndicator(seat);
+  }
+};
+
+class TableInputTest : public ::testing::Test {
+ protected:
+  TableInputTest() : core(host) {
+    host.MutableFolders().installFolder = ArtFolder();
+    host.MutableFolders().userDataFolder = FreshFolder("input");
+    core.CreateAll();
+    core.player->SetPosition(0, "Tester");
+    for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, "");
+    core.deck->SeedRandom(4242);
+    core.deck->SeedGeneralRandom(4242);
+    core.ai->SeedRandom(4242);
+    // South bids first; the computer never finishes the hand for South.
+    core.player->SetDealer(2);
+    core.engine->flgConcedeTricks = false;
+    core.engine->m_sngDelaySecs = 0.2f;
+    view = std::make_unique<frmView>();
+    view->SetCore(&core);
+    view->resize(1024, 768);
+    view->show();
+    view->ResizeTable();
+    host.window = view.get();
+    host.onPump = [this] { OnPump(); };
+  }
+  ~TableInputTest() override {
+    host.window = nullptr;
+    view.reset();
+  }
+
+  clsEngine& engine() { return *core.engine; }
+  clsTable& table() { return *core.table; }
+  clsHand& hand() { return *core.hand; }
+  clsTrickcard& tc() { return *core.trickcard; }
+  clsPlayfield& pf() { return *core.playfield; }
+  const TableGeometry& geo() { return view->Geometry(); }
+
+  // Every pump: the window's events, then the player's move when the flow
+  // waits afresh for South.
+  void OnPump() {
+    QCoreApplication::processEvents();
+    if (++pumps > 400000) {
+      if (!stuck) ADD_FAILURE() << "the flow kept waiting in state " << engine().m_strGameState;
+      stuck = true;
+      engine().m_flgNewGame = true;
+      return;
+    }
+    if (!table().m_flgNotSelected) {
+      if (meanwhile) meanwhile();
+      return;
+    }
+    view->PaintForm();
+    if (player) player();
+  }
+
+  // --- where things are on the table ---
+  QPoint CardPoint(int slot) {
+    int position = 0;
+    const bool high = core.scorecard->m_flgSortHigh;
+    for (int i = 0; i < clsHand::kMaxCardsInHand; ++i) {
+      const int s = high ? clsHand::kMaxCardsInHand - 1 - i : i;
+      if (hand().GetCard(0, s) == kNoCard) continue;
+      if (s == slot) break;
+      ++position;
+    }
+    const double step = core.deck->m_iCardX * geo().cardXPercent;
+    return {geo().cardsLeft[0] + static_cast<int>(step * position + step / 2),
+            geo().cardsTop[0] + core.deck->m_iCardY / 2};
+  }
+  QPoint BidPoint(int bid) {
+    const int tricks = tc().TricksFromBidValue(bid);
+    int column = 0;
+    while (clsTrickcard::ConvertGridToSuit(column) != tc().SuitFromBidValue(bid)) ++column;
+    return {geo().grid.left + column * geo().gridCellW + geo().gridCellW / 2,
+            geo().grid.top + (tricks - 6) * geo().gridCellH + geo().gridCellH / 2};
+  }
+  QPoint KittyPoint(int entry) {
+    const int half = core.deck->m_iCardX / 2;
+    const int k = hand().GetKittySize();
+    const int position = core.scorecard->m_flgSortHigh ? k - 1 - entry : entry;
+    return {geo().kitty.left + position * half + half / 2, geo().kitty.top + core.deck->m_iCardY / 2};
+  }
+  QPoint TableCentre() { return {view->Layout().viewW / 2, geo().faceY[2] + view->Layout().frameH + 4}; }
+
+  void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(view.get(), button, Qt::NoModifier, at);
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(view.get(), key, mods); }
+
+  int FirstLegalSlot() {
+    for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot)
+      if (hand().GetCard(0, slot) != kNoCard && pf().IsValidPlay(slot, 0, false)) return slot;
+    return -2;
+  }
+  int SelectedDiscards() {
+    const std::string selection = hand().GetPassSelectionString();
+    return selection.empty() ? 0 : static_cast<int>((selection.size() + 1) / 3);
+  }
+
+  // A player who uses only the mouse: bids 10 No Trump, discards the kitty,
+  // confirms in the prompt balloon and plays the first legal card.
+  void ClickPlayer() {
+    const std::string& state = engine().m_strGameState;
+    if (state == "NewHand" && table().m_flgBidGridShown) {
+      Click(BidPoint(520));
+    } else if (state == "NewHand") {
+      Click(TableCentre());
+    } else if (state == "NewPass") {
+      if (SelectedDiscards() < hand().CountCardsKitty())
+        Click(KittyPoint(SelectedDiscards()));
+      else
+        Click(view->Indicator()->PromptBox().center());
+    } else if (state == "NewTrick") {
+      Click(CardPoint(FirstLegalSlot()));
+    }
+  }
+
+  // A player who uses only the keys: types the bid, picks the discards with
+  // the arrows and Down, confirms with Enter, and plays with the arrows and Up.
+  void KeyPlayer() {
+    const std::string& state = engine().m_strGameState;
+    if (state == "NewHand" && table().m_flgBidGridShown) {
+      host.inputAnswers.push_back("10 no trump");
+      Key(Qt::Key_Equal);
+    } else if (state == "NewHand") {
+      Key(Qt::Key_Return);
+    } else if (state == "NewPass") {
+      if (SelectedDiscards() < hand().CountCardsKitty()) {
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+      } else {
+        Key(Qt::Key_Return);
+      }
+    } else if (state == "NewTrick") {
+      const int wanted = FirstLegalSlot();
+      for (int i = 0; i < 17 && hand().m_iHighLight != wanted; ++i) Key(Qt::Key_Right);
+      Key(Qt::Key_Up);
+    }
+  }
+
+  WindowHost host;
+  Core core;
+  std::unique_ptr<frmView> view;
+  std::function<void()> player;
+  std::function<void()> meanwhile;
+  long pumps = 0;
+  bool stuck = false;
+};
+
+void ExpectWholeHandPlayed(Core& core) {
+  EXPECT_EQ(core.trickcard->GetMaker(), 0);
+  EXPECT_EQ(core.trickcard->m_iTrumpsuit, kNoTrump);
+  EXPECT_EQ(core.trickcard->GetAllTaken(), 10);
+  EXPECT_EQ(std::abs(core.scorecard->GetScore(200)), 520);
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(core.hand->CountCards(seat), 0);
+}
+
+TEST_F(TableInputTest, AWholeHandByMouse) {
+  int southPlays = 0;
+  player = [this, &southPlays] {
+    if (engine().m_strGameState == "NewTrick") ++southPlays;
+    ClickPlayer();
+  };
+  engine().NewHand();
+  ASSERT_FALSE(stuck);
+  EXPECT_EQ(tc().GetBidHistory().rfind("10NT,", 0), 0u);
+  // The ten-trick bid was confirmed, and the three kitty cards discarded.
+  EXPECT_NE(std::find(host.messages.begin(), host.messages.end(), "Are you sure you want to bid 10?"),
+            host.messages.end());
+  EXPECT_EQ(engine().m_strPassedCards2.rfind("South discarded ", 0), 0u);
+  EXPECT_EQ(southPlays, 10);
+  ExpectWholeHandPlayed(core);
+}
+
+TEST_F(TableInputTest, AWholeHandByKeys) {
+  player = [this] { KeyPlayer(); };
+  engine().NewHand();
+  ASSERT_FALSE(stuck);
+  EXPECT_EQ(tc().GetBidHistory().rfind("10NT,", 0), 0u);
+  EXPECT_EQ(engine().m_strPassedCards2.rfind("South discarded ", 0), 0u);
+  ExpectWholeHandPlayed(core);
+}
+
+TEST_F(TableInputTest, AnIllegalCardIsRefusedWithItsMessage) {
+  int refusedCard = kNoCard;
+  bool checked = false;
+  player = [&] {
+    if (refusedCard != kNoCard && !checked) {
+      // South is asked again, the card still in the hand.
+      checked = true;
+      EXPECT_EQ(pf().GetCard(0), kNoCard);
+      EXPECT_TRUE(hand().HasCardValue(0, refusedCard));
+      EXPECT_EQ(view->GetStatbarText().rfind("Sorry, you must follow suit", 0), 0u) << view->GetStatbarText();
+    }
+    if (refusedCard == kNoCard && engine().m_strGameState == "NewTrick" && pf().PlayedCards() > 0) {
+      for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) {
+        const int card = hand().GetCard(0, slot);
+        if (card == kNoCard || pf().IsValidPlay(slot, 0, false)) continue;
+        refusedCard = card;
+        Click(CardPoint(slot));
+        return;
+      }
+    }
+    ClickPlayer();
+  };
+  engine().NewHand();
+  ASSERT_FALSE(stuck);
+  ASSERT_NE(refusedCard, kNoCard) << "South never held a card that could not be played";
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(TableInputTest, ACardClickedEarlyIsPlayedAtSouthsTurn) {
+  int early = kNoCard;
+  int round = 0;
+  bool waitedForIt = false;
+  meanwhile = [&] {
+    // The kitty cards South took are lowered after a while.
+    if (view->TimerTag() == "LowerCards") view->RunDeferredAction();
+    // From the second trick on, a click while the others play.
+    if (early == kNoCard && !table().m_flgLowerCardsPending && engine().m_strGameState == "NewTrick" && pf().GetRound() >= 2 &&
+        table().GetTurnIndicator() != 0 && pf().PlayedCards() > 0 && pf().GetCard(0) == kNoCard) {
+      const int slot = FirstLegalSlot();
+      early = hand().GetCard(0, slot);
+      round = pf().GetRound();
+      Click(CardPoint(slot));
+    }
+  };
+  player = [&] {
+    if (early != kNoCard && pf().GetRound() == round && pf().GetCard(0) == kNoCard) waitedForIt = true;
+    ClickPlayer();
+  };
+  engine().NewHand();
+  ASSERT_FALSE(stuck);
+  ASSERT_NE(early, kNoCard);
+  EXPECT_FALSE(waitedForIt) << "South was asked again for the card clicked early";
+  EXPECT_EQ(pf().GetHistory(round, 0), early);
+}
+
+TEST_F(TableInputTest, TakeBackReturnsTheLastCard) {
+  int takenBackRound = 0;
+  int cardsBefore = 0;
+  player = [&] {
+    if (takenBackRound == 0 && engine().m_strGameState == "NewTrick" && pf().GetRound() == 3) {
+      takenBackRound = pf().GetRound();
+      cardsBefore = hand().CountCards(0);
+      Key(Qt::Key_Z, Qt::ControlModifier);
+      return;
+    }
+    if (takenBackRound != 0 && cardsBefore != 0) {
+      // The previous trick is open again with South's card back in hand.
+      EXPECT_EQ(pf().GetRound(), takenBackRound - 1);
+      EXPECT_EQ(hand().CountCards(0), cardsBefore + 1);
+      cardsBefore = 0;
+    }
+    ClickPlayer();
+  };
+  engine().NewHand();
+  ASSERT_FALSE(stuck);
+  EXPECT_EQ(takenBackRound, 3);
+  EXPECT_EQ(cardsBefore, 0) << "South was not asked again after the take-back";
+  EXPECT_EQ(tc().GetAllTaken(), 10);
+}
+
+TEST_F(TableInputTest, TheBidGridRefusesALowBid) {
+  core.deck->ShuffleCards(77);
+  engine().m_strGameState = "NewHand";
+  tc().SetTrumpsuit(kNone);
+  tc().ResetBidHistory();
+  core.player->SetDealer(0);
+  tc().SetBid(1, 200);  // West bid 7 Hearts
+  tc().AddBidToHistory(1, 200);
+  tc().SetBid(0, kBidChoosing);
+  table().m_flgBidGridShown = true;
+  table().ShowTurnIndicator(0);
+  view->RefreshView();
+  table().m_iSelected = kSelectNone;
+  table().m_flgNotSelected = true;
+
+  const int sevenSpades = tc().CalcBidValue(7, kSpades);
+  QTest::mouseMove(view.get(), BidPoint(sevenSpades));
+  EXPECT_EQ(view->GetStatbarText(), "Sorry, you must bid above the current high bid");
+  Click(BidPoint(sevenSpades));
+  EXPECT_TRUE(table().m_flgNotSelected);
+  EXPECT_EQ(table().m_iSelected, kSelectNone);
+
+  const int sevenNoTrump = tc().CalcBidValue(7, kNoTrump);
+  Click(BidPoint(sevenNoTrump));
+  EXPECT_FALSE(table().m_flgNotSelected);
+  EXPECT_EQ(table().m_iSelected, sevenNoTrump);
+}
+
+TEST_F(TableInputTest, TheSixthRowPassesOrBidsMisere) {
+  engine().m_strGameState = "NewHand";
+  tc().SetTrumpsuit(kNone);
+  tc().ResetBidHistory();
+  tc().SetBid(0, kBidChoosing);
+  table().m_flgBidGridShown = true;
+  view->RefreshView();
+  struct Case {
+    double across;  // fraction of the grid's width
+    int bid;
+  };
+  const Case cases[] = {{0.1, kBidPass}, {0.5, kBidMisere}, {0.9, kBidOpenMisere}};
+  for (const Case& c : cases) {
+    table().m_iSelected = kSelectNone;
+    table().m_flgNotSelected = true;
+    const QPoint at(geo().grid.left + static_cast<int>(geo().grid.width() * c.across),
+                    geo().grid.top + 5 * geo().gridCellH + geo().gridCellH / 2);
+    Click(at);
+    EXPECT_EQ(table().m_iSelected, c.bid) << c.across;
+    EXPECT_FALSE(table().m_flgNotSelected);
+  }
+  // Misere was asked about; answering No selects nothing.
+  host.messageAnswers = {kAnswerNo};
+  table().m_iSelected = kSelectNone;
+  table().m_flgNotSelected = true;
+  Click({geo().grid.left + geo().grid.width() / 2, geo().grid.top + 5 * geo().gridCellH + 2});
+  EXPECT_EQ(host.messages.back(), "Are you sure you want to bid Misere?");
+  EXPECT_TRUE(table().m_flgNotSelected);
+}
+
+TEST_F(TableInputTest, TheRecommendedPlayFromThePopupPlaysTheCoachsCard) {
+  int coachCard = kNoCard;
+  bool used = false;
+  player = [&] {
+    if (!used && engine().m_strGameState == "NewTrick" && pf().GetRound() == 2) {
+      used = true;
+      coachCard = hand().GetCard(0, core.ai->ChoosePlay(0));
+      // The right button away from the hand opens the main popup; its
+      // default item is the recommended play.
+      QTimer::singleShot(0, [] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->defaultAction(), nullptr);
+        EXPECT_EQ(menu->defaultAction()->text().toStdString(), "Play &recommended");
+        menu->defaultAction()->trigger();
+        menu->close();
+      });
+      Click(TableCentre(), Qt::RightButton);
+      return;
+    }
+    ClickPlayer();
+  };
+  engine().NewHand();
+  ASSERT_FALSE(stuck);
+  ASSERT_TRUE(used);
+  EXPECT_EQ(pf().GetHistory(2, 0), coachCard);
+}
+
+}  // namespace
+}  // namespace fh::test
