@@ -227,7 +227,7 @@ void TableScene::DrawKitty(int count) {
   const bool exchanged = m_core.engine && !m_core.engine->m_strPassedCards.empty() &&
                          state != "NewHand";
   if (review) {
-    left = static_cast<int>(m_dest->width() - 1.5 * cx);
+    left = m_geo->reviewLeft;
     top = m_geo->cardsTop[0];
     if (exchanged) {
       // After the exchange the review shows what was discarded.

@@ -85,12 +85,14 @@ TableGeometry ComputeTableGeometry(const LayoutInput& in) {
 
   // The kitty.
   const int k = in.kittyCards;
+  // The review place keeps its cards inside the view whatever the kitty's size.
+  g.reviewLeft = std::min(Round(W - 1.5 * cx), W - std::max(k - 1, 0) * (cx / 4) - cx - 4);
   if (in.kittyPos == 0) {
     g.kitty.left = W / 2 - cx * k / 4 - cx / 2;
     g.kitty.top = g.cardsTop[1];
     g.kitty.right = g.kitty.left + k * (cx / 2) + cx / 2;
   } else {
-    g.kitty.left = Round(W - 1.5 * cx);
+    g.kitty.left = g.reviewLeft;
     g.kitty.top = g.cardsTop[0];
     g.kitty.right = g.kitty.left + std::max(k - 1, 0) * (cx / 4) + cx;
   }

@@ -48,6 +48,7 @@ struct TableGeometry {
   float cardXPercent = 0.25f;  // South's hand: step = cardX * this
   float cardYPercent = 0.25f;  // face-up side hands: row step = cardY * this
   Box kitty;                    // m_iKittyLeft, Top, Right, Bottom
+  int reviewLeft = 0;           // the kitty shown for review after the exchange
   int trickLeft = 0, trickTop = 0, trickDX = 0, trickDY = 0;
   std::array<int, 4> trickX{}, trickY{};  // each seat's card in the trick
   int panelLeft = 0, panelTop = 0;

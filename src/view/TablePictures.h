@@ -17,8 +17,9 @@ inline int SlotHeight(const PictureSlot& slot) { return slot.image.height(); }
 // Draws a slot's picture at (x, y): through its mask when it has one.
 void DrawSlot(QImage& dest, const PictureSlot& slot, int x, int y);
 
-// Shows a picture in a slot in the surface format and rebuilds its mask
-// (after rescaling).
-void ReplaceSlotImage(PictureSlot& slot, const QImage& image);
+// Rescales a slot's picture with smoothing. A transparent picture is scaled
+// through its cut-out, so its edges stay soft instead of taking on the
+// transparent colour; its mask follows the cut-out.
+void ScaleSlot(PictureSlot& slot, int width, int height);
 
 }  // namespace fh

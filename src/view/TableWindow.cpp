@@ -310,7 +310,7 @@ bool frmView::ScaleBitmapBuffer(PictureSlot& slot, double heightFactor, double w
     h -= h % 4;
   }
   if (w <= 0 || h <= 0) return false;
-  ReplaceSlotImage(slot, old.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  ScaleSlot(slot, w, h);
   slot.tag += "*" + std::to_string(wf);
   return true;
 }

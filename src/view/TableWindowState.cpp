@@ -82,10 +82,9 @@ void frmView::RunDeferredAction() {
   m_tmrRefresh.stop();
   const std::string tag = m_strTimerTag;
   m_strTimerTag.clear();
-  if (isVisible()) {
-    m_flgStatbarContrast = false;
-    update();
-  }
+  // The highlight ends even while the window is hidden, or it would never end.
+  m_flgStatbarContrast = false;
+  if (isVisible()) update();
   if (!m_core) return;
   clsEngine* engine = m_core->engine.get();
   const bool playout = engine && (engine->m_flgPlayout || engine->m_flgPlayoutGame);

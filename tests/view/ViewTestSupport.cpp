@@ -1,0 +1,66 @@
+#include "ViewTestSupport.h"
+
+#include <QApplication>
+
+#include "cards/Deck.h"
+#include "flow/Engine.h"
+#include "players/Player.h"
+#include "support/ScratchHome.h"
+
+namespace fh::test {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_view";
+    static char* argv[] = {name, nullptr};
+    m_app = new QApplication(argc, argv);
+  }
+  void TearDown() override { delete m_app; }
+
+ private:
+  QApplication* m_app = nullptr;
+};
+
+[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+std::filesystem::path ArtFolder() {
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path();
+}
+
+TableFixture::TableFixture() : core(host) {
+  host.MutableFolders().installFolder = ArtFolder();
+  host.MutableFolders().userDataFolder = FreshFolder("userdata");
+  core.CreateAll();
+  core.engine->m_strGameState = "NewHand";
+  // Nothing in the tests waits for real time.
+  core.engine->m_sngDelaySecs = 0.2f;
+  EXPECT_TRUE(std::filesystem::exists(ArtFolder() / "Images" / "BrassFrame.gif"))
+      << "the program's pictures are painted by the build (target \"art\")";
+  view = std::make_unique<frmView>();
+  view->SetCore(&core);
+  Resize(1024, 768);
+  Deal();
+}
+
+TableFixture::~TableFixture() {
+  view.reset();
+}
+
+void TableFixture::Resize(int width, int height) {
+  view->resize(width, height);
+  view->ResizeTable();
+}
+
+void TableFixture::Deal(const std::string& state) {
+  core.player->SetDealer(0);
+  core.deck->ShuffleCards(12345);
+  core.engine->m_strGameState = state;
+  view->RefreshView();
+}
+
+}  // namespace fh::test
