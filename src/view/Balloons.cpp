@@ -281,7 +281,7 @@ QRect clsIndicator::DrawBoxedText(QImage& dest, int left, int top, int maxWidth,
   int widest = 0;
   for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
   const int width = widest + (s + 3) * 2;
-  const int lineH = metrics.boundingRect(QLatin1Char('W')).height();
+  const int lineH = metrics.height();
   const int height = s + lineH * static_cast<int>(lines.size()) + 3;
   if (style.bottomJustify) top -= height;
   if (style.rightJustify) left -= width;

@@ -195,15 +195,28 @@ class TableInputTest : public ::testing::Test {
   bool stuck = false;
 };
 
-void ExpectWholeHandPlayed(Core& core) {
-  EXPECT_EQ(core.trickcard->GetMaker(), 0);
-  EXPECT_EQ(core.trickcard->m_iTrumpsuit, kNoTrump);
-  EXPECT_EQ(core.trickcard->GetAllTaken(), 10);
-  EXPECT_EQ(std::abs(core.scorecard->GetScore(200)), 520);
-  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(core.hand->CountCards(seat), 0);
-}
+// Whole hands under the default rules and in three-player Cutthroat.
+class WholeHand : public TableInputTest, public ::testing::WithParamInterface<int> {
+ protected:
+  WholeHand() {
+    if (GetParam() != 0) {
+      core.scorecard->SetVariation(GetParam(), false);
+      core.player->SetNotPlayingFlags();
+      view->ResizeTable();
+    }
+  }
+  void ExpectPlayedToTheScore() {
+    EXPECT_EQ(tc().GetBidHistory().find("10NT,") != std::string::npos, true) << tc().GetBidHistory();
+    EXPECT_EQ(tc().GetMaker(), 0);
+    EXPECT_EQ(tc().m_iTrumpsuit, kNoTrump);
+    EXPECT_EQ(engine().m_strPassedCards2.rfind("South discarded ", 0), 0u);
+    EXPECT_EQ(tc().GetAllTaken(), 10);
+    EXPECT_EQ(std::abs(core.scorecard->GetScore(0)), 520);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(hand().CountCards(seat), 0);
+  }
+};
 
-TEST_F(TableInputTest, AWholeHandByMouse) {
+TEST_P(WholeHand, ByMouse) {
   int southPlays = 0;
   player = [this, &southPlays] {
     if (engine().m_strGameState == "NewTrick") ++southPlays;
@@ -211,23 +224,21 @@ TEST_F(TableInputTest, AWholeHandByMouse) {
   };
   engine().NewHand();
   ASSERT_FALSE(stuck);
-  EXPECT_EQ(tc().GetBidHistory().rfind("10NT,", 0), 0u);
-  // The ten-trick bid was confirmed, and the three kitty cards discarded.
+  // The ten-trick bid was confirmed first.
   EXPECT_NE(std::find(host.messages.begin(), host.messages.end(), "Are you sure you want to bid 10?"),
             host.messages.end());
-  EXPECT_EQ(engine().m_strPassedCards2.rfind("South discarded ", 0), 0u);
   EXPECT_EQ(southPlays, 10);
-  ExpectWholeHandPlayed(core);
+  ExpectPlayedToTheScore();
 }
 
-TEST_F(TableInputTest, AWholeHandByKeys) {
+TEST_P(WholeHand, ByKeys) {
   player = [this] { KeyPlayer(); };
   engine().NewHand();
   ASSERT_FALSE(stuck);
-  EXPECT_EQ(tc().GetBidHistory().rfind("10NT,", 0), 0u);
-  EXPECT_EQ(engine().m_strPassedCards2.rfind("South discarded ", 0), 0u);
-  ExpectWholeHandPlayed(core);
+  ExpectPlayedToTheScore();
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, WholeHand, ::testing::Values(0, 215));
 
 TEST_F(TableInputTest, AnIllegalCardIsRefusedWithItsMessage) {
   int refusedCard = kNoCard;
@@ -393,6 +404,86 @@ TEST_F(TableInputTest, TheRecommendedPlayFromThePopupPlaysTheCoachsCard) {
   ASSERT_FALSE(stuck);
   ASSERT_TRUE(used);
   EXPECT_EQ(pf().GetHistory(2, 0), coachCard);
+}
+
+}  // namespace
+}  // namespace fh::test
+
+namespace fh::test {
+namespace {
+
+// South's turn in the second trick, waiting for a card.
+class SouthToPlay : public TableInputTest {
+ protected:
+  SouthToPlay() {
+    core.deck->ShuffleCards(99);
+    hand().SortHands();
+    tc().SetTrumpsuit(kHearts);
+    engine().m_strGameState = "NewTrick";
+    pf().ClearHand();
+    pf().ClearTrick();
+    table().ShowTurnIndicator(0);
+    table().m_iSelected = kSelectNone;
+    table().m_flgNotSelected = true;
+    view->RefreshView();
+  }
+  // Moves the pointer; the table reacts to moves at most every 51 ms.
+  void MoveTo(QPoint at) {
+    host.Sleep(60);
+    QTest::mouseMove(view.get(), at);
+  }
+};
+
+TEST_F(SouthToPlay, HoveringRaisesOnlyCardsThatMayBePlayed) {
+  pf().SetLeader(3);
+  pf().AddCard(3, hand().GetCard(3, 0));  // East leads
+  int legal = -2, illegal = -2;
+  for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) {
+    if (hand().GetCard(0, slot) == kNoCard) continue;
+    (pf().IsValidPlay(slot, 0, false) ? legal : illegal) = slot;
+  }
+  ASSERT_NE(legal, -2);
+  MoveTo(CardPoint(legal));
+  EXPECT_EQ(hand().m_iHighLight, legal);
+  if (illegal != -2) {
+    MoveTo(CardPoint(illegal));
+    EXPECT_EQ(hand().m_iHighLight, -2);
+  }
+  MoveTo(TableCentre());
+  EXPECT_EQ(hand().m_iHighLight, -2);
+}
+
+TEST_F(SouthToPlay, DraggingInManualOrderMovesTheCard) {
+  hand().SetSortHandAlgo(6);
+  const int first = hand().GetCard(0, 0);
+  const int third = hand().GetCard(0, 2);
+  QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, CardPoint(0));
+  MoveTo(CardPoint(2));
+  QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, CardPoint(2));
+  // The dragged card took the third place; the cards between moved left.
+  EXPECT_EQ(hand().GetCard(0, 2), first);
+  EXPECT_EQ(hand().GetCard(0, 1), third);
+  EXPECT_TRUE(table().m_flgNotSelected);
+
+  // Pressed and released on one card: a click that plays it.
+  Click(CardPoint(4));
+  EXPECT_FALSE(table().m_flgNotSelected);
+  EXPECT_EQ(table().m_iSelected, 4);
+}
+
+TEST_F(SouthToPlay, TheSouthPopupSortsTheHand) {
+  QTimer::singleShot(0, [] {
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (!action->menu()) continue;
+      for (QAction* order : action->menu()->actions())
+        if (order->text() == "&Rank") order->trigger();
+    }
+    menu->close();
+  });
+  Click(CardPoint(3), Qt::RightButton);
+  EXPECT_EQ(hand().m_iSortSuit, 4);
 }
 
 }  // namespace
