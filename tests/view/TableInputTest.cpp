@@ -471,6 +471,23 @@ TEST_F(SouthToPlay, DraggingInManualOrderMovesTheCard) {
   EXPECT_EQ(table().m_iSelected, 4);
 }
 
+TEST_F(SouthToPlay, TheHintButtonAndCtrlHAskTheCoach) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+H" : "Hint button");
+    core.aiShared->m_flgHinting = false;
+    core.aiShared->m_strHintText.clear();
+    if (byKey)
+      Key(Qt::Key_H, Qt::ControlModifier);
+    else
+      Click({(geo().hintBox.left + geo().hintBox.right) / 2, (geo().hintBox.top + geo().hintBox.bottom) / 2});
+    EXPECT_TRUE(core.aiShared->m_flgHinting);
+    EXPECT_EQ(core.aiShared->m_strHintText.rfind("Hugo suggests you lead the ", 0), 0u) << core.aiShared->m_strHintText;
+    // The suggested card pops up; the flow still waits for South's choice.
+    EXPECT_NE(hand().GetCardPopup(), -2);
+    EXPECT_TRUE(table().m_flgNotSelected);
+  }
+}
+
 TEST_F(SouthToPlay, TheSouthPopupSortsTheHand) {
   QTimer::singleShot(0, [] {
     QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
