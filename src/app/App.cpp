@@ -49,9 +49,9 @@ void App::MainLoop() {
 
 void App::RunGame() {
   if (!m_core->engine) return;
-  m_inGame = true;
+  m_busy = true;
   m_core->engine->NewGame();
-  m_inGame = false;
+  m_busy = false;
 }
 
 std::filesystem::path App::StartupLogPath() const {

@@ -7,7 +7,8 @@
 // user's exit; `FinalShutdown` releases everything. When `FinalShutdown` is
 // asked for while the game routine is running, the flow is first made to
 // unwind (its flags are raised) and the objects are released once it has
-// returned to the main loop, so no routine runs on a released object.
+// returned to the main loop; the same holds for a startup step. So no
+// routine runs on a released object.
 #include <QPointer>
 #include <filesystem>
 #include <memory>
@@ -118,14 +119,12 @@ class App {
   PlaybackSwitches m_playback;
 
   bool m_newInstall = false;
-  // Set by the main menu's Continue when there is no saved game to go on with.
-  bool m_tutorialRequested = false;
-  // The game routine is on the stack: releasing must wait until it returns.
-  bool m_inGame = false;
+  // A startup step or the game routine is on the stack: releasing the
+  // objects must wait until it returns.
+  bool m_busy = false;
   bool m_finalShutdownPending = false;
   std::string m_programToRun;
   bool m_ended = false;
-  long m_shutdownTick = 0;
 };
 
 }  // namespace fh

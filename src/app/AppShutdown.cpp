@@ -43,7 +43,6 @@ void App::Shutdown(const std::string& programToRun) {
   // 4.
   m_core->table->SetStatusPrompt("Shutting down game\r\nPlease wait...");
   m_core->table->m_timePauseStart = m_host->TickCount();
-  m_shutdownTick = m_core->table->m_timePauseStart;
   // 5. The goodbye sound.
   if (engine->m_strGameState != "Startup") m_host->PlaySoundEvent(3);
   // 6.
@@ -85,9 +84,9 @@ void App::FinalShutdown(const std::string& programToRun) {
       window->close();
   }
   m_programToRun = programToRun;
-  if (m_inGame) {
-    // The game routine is still on the stack: it unwinds on the flags raised
-    // above, and the main loop then completes the shutdown.
+  if (m_busy) {
+    // A startup step or the game routine is still on the stack: it unwinds on
+    // the flags raised above, and the objects go once it has returned.
     m_finalShutdownPending = true;
     return;
   }

@@ -47,10 +47,13 @@ bool App::Startup() {
       &App::StepLayOutWindow,
   };
   for (Step step : kSteps) {
+    m_busy = true;
     (this->*step)();
+    m_busy = false;
     // A step may end the program (a second copy, "/test", a failed check,
-    // Exit chosen in the main menu).
-    if (m_ended || m_finalShutdownPending) return false;
+    // Exit chosen in the main menu); the objects go once the step is done.
+    if (m_finalShutdownPending) CompleteFinalShutdown();
+    if (m_ended) return false;
   }
   return true;
 }
@@ -210,7 +213,6 @@ void App::StepTableObjects() {
   WriteStartupLog("STEP 11: Creating table objects and checking cmdline args... ");
   m_host->ShowTurnIndicator(1);
   m_host->PumpEvents();
-  m_tutorialRequested = false;
   ProcessCommandLine(m_config.commandLine);
 }
 
