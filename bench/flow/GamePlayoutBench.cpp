@@ -2,6 +2,8 @@
 // flow, headless: the speed the simulation tool runs at.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "ai/AIEuchre.h"
 #include "cards/Deck.h"
 #include "flow/Core.h"
@@ -12,14 +14,34 @@
 
 namespace {
 
+// Counts the deals, thrown-in ones too: every deal starts from a new deal
+// number, and the turn indicator moves at least once in each.
+class CountingHost : public fh::HeadlessHost {
+ public:
+  void Attach(const fh::Core& core) { m_core = &core; }
+  void ShowTurnIndicator(int /*seat*/) override {
+    const auto number = m_core->deck->GetDealNumber();
+    if (number != m_lastDeal) {
+      m_lastDeal = number;
+      ++deals;
+    }
+  }
+  long deals = 0;
+
+ private:
+  const fh::Core* m_core = nullptr;
+  std::int32_t m_lastDeal = 0;
+};
+
 void GamePlayout(benchmark::State& state) {
   const int variation = static_cast<int>(state.range(0));
   int seed = 1;
   long hands = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    fh::HeadlessHost host;
+    CountingHost host;
     fh::Core core(host);
+    host.Attach(core);
     core.CreateAll();
     core.player->SetPosition(0, "Bench");
     for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, "");
@@ -32,9 +54,13 @@ void GamePlayout(benchmark::State& state) {
     state.ResumeTiming();
 
     core.engine->NewGame();
-    hands += core.scorecard->GetHandNumInGame() - 1;
+    hands += host.deals;
   }
-  state.counters["hands/game"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kAvgIterations);
+  const double dealt = static_cast<double>(hands);
+  state.counters["hands/game"] = benchmark::Counter(dealt, benchmark::Counter::kAvgIterations);
+  // Per dealt hand (a thrown-in deal too), by the CPU time of the games.
+  state.counters["hands/s"] = benchmark::Counter(dealt, benchmark::Counter::kIsRate);
+  state.counters["time/hand"] = benchmark::Counter(dealt, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
