@@ -43,10 +43,8 @@ struct SeatCards {
 inline SeatCards CardsOf(const Core& core, int seat) {
   SeatCards held;
   if (seat < 0 || seat > 3) return held;
-  for (int slot = 0; slot < kHandSlots; ++slot) {
-    const int card = core.hand->GetCard(seat, slot);
+  for (int card : core.hand->HeldSlots(seat))
     if (card != kNoCard) held.cards[held.count++] = card;
-  }
   return held;
 }
 

@@ -51,37 +51,6 @@ const Tables& GetTables() {
 
 void BuildCardTables() { GetTables(); }
 
-int MakeCard(int rank, int suit) {
-  if (rank == kNone || suit == kNone || suit == kNoTrump || suit == kAnySuit) return kNoCard;
-  return suit * 13 + rank;
-}
-
-int OppositeColourSuit(int trump) {
-  if (trump == kNone || trump == kNoTrump) return trump;
-  return (trump + 2) % 4;
-}
-
-int EffectiveSuit(int card, int trump, int jokerSuit) {
-  if (card == kNoCard) return kNone;
-  if (card < 52) {
-    const int suit = card / 13;
-    if (card % 13 == kJack && trump != kNone && trump != kNoTrump && suit == (trump + 2) % 4)
-      return trump;
-    return suit;
-  }
-  if (jokerSuit != kNoTrump && jokerSuit != kNone) return jokerSuit;
-  if (trump != kNone) return trump;
-  return kNoTrump;
-}
-
-int EffectiveRank(int card, int trump, int jokerSuit) {
-  if (card == kNoCard) return kNone;
-  if (card > 51) return card == kLowJoker ? kLowJokerRank : kHighJokerRank;
-  if (card % 13 == kJack && EffectiveSuit(card, trump, jokerSuit) == trump)
-    return card / 13 == trump ? kRightBowerRank : kLeftBowerRank;
-  return card % 13;
-}
-
 std::string GetCardText(int card) {
   if (card < 0 || card > 53) return "??";
   return GetTables().cardText[card];

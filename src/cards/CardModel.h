@@ -21,12 +21,39 @@ constexpr int kLeftBowerRank = 13, kRightBowerRank = 14, kLowJokerRank = 15, kHi
 // Flags as the program's files and option strings hold them.
 constexpr int kTrue = -1, kFalse = 0;
 
-int MakeCard(int rank, int suit);
-int EffectiveSuit(int card, int trump, int jokerSuit);
-int EffectiveRank(int card, int trump, int jokerSuit);
+// These run inside every hand inspection of the computer players, so they
+// live here to be inlined.
+inline int MakeCard(int rank, int suit) {
+  if (rank == kNone || suit == kNone || suit == kNoTrump || suit == kAnySuit) return kNoCard;
+  return suit * 13 + rank;
+}
+
+inline int EffectiveSuit(int card, int trump, int jokerSuit) {
+  if (card == kNoCard) return kNone;
+  if (card < 52) {
+    const int suit = card / 13;
+    if (card % 13 == kJack && trump != kNone && trump != kNoTrump && suit == (trump + 2) % 4) return trump;
+    return suit;
+  }
+  if (jokerSuit != kNoTrump && jokerSuit != kNone) return jokerSuit;
+  if (trump != kNone) return trump;
+  return kNoTrump;
+}
+
+inline int EffectiveRank(int card, int trump, int jokerSuit) {
+  if (card == kNoCard) return kNone;
+  if (card > 51) return card == kLowJoker ? kLowJokerRank : kHighJokerRank;
+  if (card % 13 == kJack && EffectiveSuit(card, trump, jokerSuit) == trump)
+    return card / 13 == trump ? kRightBowerRank : kLeftBowerRank;
+  return card % 13;
+}
+
 // The same-colour suit of a trump: (trump + 2) mod 4, or the trump itself
 // when it is none or No Trump.
-int OppositeColourSuit(int trump);
+inline int OppositeColourSuit(int trump) {
+  if (trump == kNone || trump == kNoTrump) return trump;
+  return (trump + 2) % 4;
+}
 
 std::string GetCardText(int card);
 int CardFromText(const std::string& text);

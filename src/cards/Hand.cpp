@@ -45,13 +45,12 @@ void clsHand::SetCard(int seat, int slot, int card) {
   if (ValidSeat(seat) && ValidSlot(slot)) m_hands[seat][slot] = card;
 }
 
-int clsHand::GetCard(int seat, int slot) const {
+int clsHand::GetCardOutsideHands(int /*seat*/, int slot) const {
   if (slot >= kKittySlotBase) {
     const int k = slot - kKittySlotBase;
     return k < KittySlots() ? m_kitty[k] : kNoCard;
   }
-  if (!ValidSeat(seat) || !ValidSlot(slot)) return kNoCard;
-  return m_hands[seat][slot];
+  return kNoCard;
 }
 
 void clsHand::SetCardDealt(int seat, int slot, int card) {
@@ -135,15 +134,6 @@ int clsHand::CountJokers(int seat) const {
   for (int joker : {kLowJoker, kHighJoker})
     if (Card2Index(seat, joker) != kNoCard) ++count;
   return count;
-}
-
-bool clsHand::HasCard(int seat, int suit, int rank) const { return HasCardValue(seat, suit * 13 + rank); }
-
-bool clsHand::HasCardValue(int seat, int card) const {
-  if (!ValidSeat(seat) || !IsCardCode(card)) return false;
-  for (int held : m_hands[seat])
-    if (held == card) return true;
-  return false;
 }
 
 bool clsHand::HasCardWithKitty(int seat, int suit, int rank) const {

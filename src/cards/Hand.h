@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "cards/CardModel.h"
+
 namespace fh {
 
 class Core;
@@ -38,7 +40,13 @@ class clsHand {
   // --- the stores ---
   void ClearCards();
   void SetCard(int seat, int slot, int card);
-  int GetCard(int seat, int slot) const;
+  int GetCard(int seat, int slot) const {
+    if (ValidSeat(seat) && ValidSlot(slot)) return m_hands[seat][slot];
+    return GetCardOutsideHands(seat, slot);
+  }
+  // All slots of a seat at once (-2 for an empty slot); the seat must be 0..3.
+  using Slots = std::array<int, kMaxCardsInHand>;
+  const Slots& HeldSlots(int seat) const { return m_hands[seat]; }
   void SetCardDealt(int seat, int slot, int card);
   int GetCardDealt(int seat, int slot) const;
   void SaveDealtHands();
@@ -52,8 +60,13 @@ class clsHand {
   int CountCards(int seat) const;
   int CountCardsKitty() const;
   int CountJokers(int seat) const;
-  bool HasCard(int seat, int suit, int rank) const;
-  bool HasCardValue(int seat, int card) const;
+  bool HasCard(int seat, int suit, int rank) const { return HasCardValue(seat, suit * 13 + rank); }
+  bool HasCardValue(int seat, int card) const {
+    if (!ValidSeat(seat) || card < 0 || card > kHighJoker) return false;
+    for (int held : m_hands[seat])
+      if (held == card) return true;
+    return false;
+  }
   bool HasCardWithKitty(int seat, int suit, int rank) const;
   bool CardExists(int seat, int slot) const;
   int Card2Index(int seat, int card) const;
@@ -118,7 +131,7 @@ class clsHand {
   void SetCardsPassedBufferString(int seat, const std::string& text);
 
  private:
-  using Hand = std::array<int, kMaxCardsInHand>;
+  using Hand = Slots;
   using Row = std::array<int, kMaxKitty>;
 
   static bool ValidSeat(int seat) { return seat >= 0 && seat < kSeats; }
@@ -126,11 +139,13 @@ class clsHand {
   static bool ValidKittySlot(int slot) { return slot >= 0 && slot < kMaxKitty; }
   // Kitty slots in use: the kitty size, at most the store's six.
   int KittySlots() const;
+  // GetCard for a kitty slot (kKittySlotBase + k) or outside the stores.
+  int GetCardOutsideHands(int seat, int slot) const;
   int Maker() const;
   bool InKittyExchange() const;
   // The counting rule of the suit counts: jokers count as the trump, the
   // other Jack of the trump colour as trump when `bowers` is set.
-  int CountingSuit(int card, bool bowers) const;
+  static int CountingSuit(int card, int trump, bool bowers);
   int CountSuitIn(const Hand& hand, int suit, bool bowers) const;
   int PickWithKitty(int suit, bool high) const;
   void ExchangeSort(int* cards, int count, int sortValue) const;

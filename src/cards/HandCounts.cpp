@@ -16,9 +16,8 @@ constexpr int kCountedSlots = 10;
 bool CountableSuit(int suit) { return (suit >= kDiamonds && suit <= kNoTrump) || suit == kAnySuit; }
 }  // namespace
 
-int clsHand::CountingSuit(int card, bool bowers) const {
+int clsHand::CountingSuit(int card, int trump, bool bowers) {
   if (card == kNoCard) return kNone;
-  const int trump = m_core.trickcard->m_iTrumpsuit;
   const int suit = card / 13;
   if (suit == kNoTrump) return trump;  // a joker (none before the auction ends)
   if (bowers && card % 13 == kJack && trump != kNone && trump != kNoTrump && suit == (trump + 2) % 4) return trump;
@@ -28,10 +27,15 @@ int clsHand::CountingSuit(int card, bool bowers) const {
 int clsHand::CountSuitIn(const Hand& hand, int suit, bool bowers) const {
   if (!CountableSuit(suit)) return 0;
   int count = 0;
+  if (suit == kAnySuit) {
+    for (int slot = 0; slot < kCountedSlots; ++slot)
+      if (hand[slot] != kNoCard) ++count;
+    return count;
+  }
+  const int trump = m_core.trickcard->m_iTrumpsuit;
   for (int slot = 0; slot < kCountedSlots; ++slot) {
     const int card = hand[slot];
-    if (card == kNoCard) continue;
-    if (suit == kAnySuit || CountingSuit(card, bowers) == suit) ++count;
+    if (card != kNoCard && CountingSuit(card, trump, bowers) == suit) ++count;
   }
   return count;
 }
@@ -53,7 +57,7 @@ int clsHand::SuitCountWithKitty(int suit) const {
   int count = SuitCount(Maker(), suit);
   for (int card : m_kitty) {
     if (card == kNoCard) continue;
-    if (suit == kAnySuit || CountingSuit(card, true) == suit) ++count;
+    if (suit == kAnySuit || CountingSuit(card, m_core.trickcard->m_iTrumpsuit, true) == suit) ++count;
   }
   return count;
 }

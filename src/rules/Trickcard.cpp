@@ -16,10 +16,6 @@ clsTrickcard::clsTrickcard(Core& core) : m_core(core) {
     for (int suit = 0; suit < 5; ++suit) m_iBidTable[tricks][suit] = kBase[suit] + (tricks - 6) * 100;
 }
 
-int clsTrickcard::EffectiveSuit(int card) const { return fh::EffectiveSuit(card, m_iTrumpsuit, m_iJokerSuit); }
-
-int clsTrickcard::EffectiveRank(int card) const { return fh::EffectiveRank(card, m_iTrumpsuit, m_iJokerSuit); }
-
 int clsTrickcard::GetOppTrumpsuit() const { return OppositeColourSuit(m_iTrumpsuit); }
 
 bool clsTrickcard::IsTeams() const { return !m_core.scorecard || m_core.scorecard->m_flgIsTeams; }

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "cards/CardModel.h"
+
 namespace fh {
 
 class Core;
@@ -30,8 +32,8 @@ class clsTrickcard {
   bool m_flgVisible = true;
 
   // Card rank and suit under this contract (its trump and joker suit).
-  int EffectiveSuit(int card) const;
-  int EffectiveRank(int card) const;
+  int EffectiveSuit(int card) const { return fh::EffectiveSuit(card, m_iTrumpsuit, m_iJokerSuit); }
+  int EffectiveRank(int card) const { return fh::EffectiveRank(card, m_iTrumpsuit, m_iJokerSuit); }
 
   // ---- Bid encoding ----
   int CalcBidValue(int tricks, int suit) const;
