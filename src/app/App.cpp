@@ -23,6 +23,7 @@ App::App(StartupConfig config) : m_config(std::move(config)) {
 
 App::~App() {
   m_host->DetachWindow();
+  if (m_window) m_window->SetCore(nullptr);
   m_core.reset();
   delete m_window.data();
 }

@@ -103,6 +103,7 @@ class App {
   void StepOfferTutorial();
   void StepLayOutWindow();
 
+  void AttachGameToWindow();
   // The release half of FinalShutdown.
   void CompleteFinalShutdown();
   void RunGame();

@@ -96,6 +96,8 @@ void App::FinalShutdown(const std::string& programToRun) {
 void App::CompleteFinalShutdown() {
   m_finalShutdownPending = false;
   Core& core = *m_core;
+  // The window draws nothing more of the game.
+  if (m_window) m_window->SetCore(nullptr);
   // 3. The release order.
   core.playfield.reset();
   core.deck.reset();

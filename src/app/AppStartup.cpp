@@ -14,6 +14,7 @@
 #include "flow/Engine.h"
 #include "flow/Network.h"
 #include "flow/Table.h"
+#include "media/SkinManager.h"
 #include "options/Opts.h"
 #include "platform/core/Files.h"
 #include "platform/core/SettingsStore.h"
@@ -99,6 +100,7 @@ void App::StepDisableMenus() {
   // Developer mode: a build whose program name holds "_".
   engine.m_flgInsideVbIde = m_config.exeBaseName.find('_') != std::string::npos;
   WriteStartupLog("STEP 1: Calling SetMenuItems to disable menus...");
+  m_window->SetMenuItems(true);
   engine.m_flgFirstGame = true;
   WriteStartupLog("STEP 1: Calling SetMenuItems to disable menus...");
   engine.m_iTutorialStep = 0;
@@ -224,10 +226,24 @@ void App::StepResetOptions() {
 }
 
 void App::StepLoadPictures() {
+  // The window takes up the game once its objects exist (it draws from all
+  // of them).
+  AttachGameToWindow();
   if (CommandLineHas("nopics")) return;
   WriteStartupLog("STEP 13c: Loading pics... ");
+  // The lock and pause pictures get their masks as they load.
+  if (SkinManager* skins = m_window->Skins()) skins->LoadPics(false);
   WriteStartupLog("STEP 13d: Creating masks... ");
   m_host->PumpEvents();
+}
+
+void App::AttachGameToWindow() {
+  if (m_window->GetCore()) return;
+  m_window->SetCore(m_core.get());
+  if (SkinManager* skins = m_window->Skins()) {
+    skins->links.writeStartupLog = [this](const std::string& line) { WriteStartupLog(line); };
+    skins->links.commandLineHas = [this](const std::string& word) { return CommandLineHas(word.c_str()); };
+  }
 }
 
 void App::StepHumanPlayer() {
@@ -245,6 +261,7 @@ void App::StepCreatePlayfield() {
 
 void App::StepEnableMenus() {
   WriteStartupLog("STEP 16: Enabling menu items and closing launcher... ");
+  m_window->SetMenuItems(false);
 }
 
 void App::StepPromptForName() { WriteStartupLog("STEP 19: Prompt for username... "); }
@@ -252,6 +269,8 @@ void App::StepPromptForName() { WriteStartupLog("STEP 19: Prompt for username...
 void App::StepStartupDone() {
   WriteStartupLog("STEP 20: Completed startup in Main()... ");
   m_core->engine->m_strGameState = "StartupDone";
+  m_window->CalcCaptionText();
+  m_window->EnableMenus();
   if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 

@@ -24,8 +24,12 @@ namespace {
 // single-copy lock folder.
 class AppStartup : public ::testing::Test {
  protected:
-  AppStartup() : folder(test::FreshFolder("install")) {}
+  AppStartup() { NewInstallFolder(); }
 
+  void NewInstallFolder() {
+    folder = test::FreshFolder("install");
+    test::LinkProgramPictures(folder);
+  }
   StartupConfig Config(const std::string& commandLine) const {
     StartupConfig config;
     config.installFolder = folder;
@@ -54,6 +58,17 @@ class AppStartup : public ::testing::Test {
 TEST_F(AppStartup, WritesEveryStepInOrderAndReleasesAtTheEnd) {
   App app(Config("-nosound"));
   ASSERT_TRUE(app.Startup());
+  // The picture loader and the table's drawing log their own lines; the
+  // picture loader's come between "Loading pics" and "Creating masks".
+  std::vector<std::string> lines = LogLines();
+  const auto from = std::find(lines.begin(), lines.end(), "STEP 13c: Loading pics... ");
+  const auto to = std::find(lines.begin(), lines.end(), "STEP 13d: Creating masks... ");
+  ASSERT_TRUE(from != lines.end() && to != lines.end() && from < to);
+  EXPECT_TRUE(std::any_of(from + 1, to, [](const std::string& line) {
+    return line.starts_with("STEP 13c: LoadPics: ");
+  }));
+  lines.erase(from + 1, to);
+  std::erase_if(lines, [](const std::string& line) { return !line.starts_with("STEP "); });
   const std::vector<std::string> expected = {
       "STEP 0: Startup log for FIVE HUNDRED VX/" + VersionText(),
       "STEP 1: Disabling menus and creating objects...",
@@ -92,7 +107,7 @@ TEST_F(AppStartup, WritesEveryStepInOrderAndReleasesAtTheEnd) {
       "STEP 22: Showing main menu...",
       "STEP 23: Check to offer 101 tutorial... ",
   };
-  EXPECT_EQ(LogLines(), expected);
+  EXPECT_EQ(lines, expected);
 
   Core& core = app.core();
   ASSERT_TRUE(core.engine && core.network && core.trickcard && core.hand && core.player &&
@@ -127,7 +142,7 @@ TEST_F(AppStartup, SwitchesThatSkipSteps) {
       {"", "N", false, {"STEP 22: Showing main menu..."}, {"STEP 23: Check to offer 101 tutorial... "}},
   };
   for (const Case& c : cases) {
-    folder = test::FreshFolder("install");
+    NewInstallFolder();
     App app(Config(c.commandLine));
     app.host().Settings().SaveSetting("Player Options", "MenuOnStartup", c.menuOnStartup);
     ASSERT_TRUE(app.Startup()) << c.commandLine;
@@ -282,7 +297,7 @@ TEST_F(AppStartup, ANameOnTheCommandLinePlaysThisRun) {
   const std::pair<const char*, const char*> cases[] = {
       {"-name Jean Paul -nodx", "Jean Paul"}, {"/name", "Ann"}, {"-nick Jean-Paul", "Jean/Paul"}};
   for (const auto& [line, name] : cases) {
-    folder = test::FreshFolder("install");
+    NewInstallFolder();
     App app(Config(line));
     app.host().Settings().SaveSetting("Player options", "South", "Ann");
     ASSERT_TRUE(app.Startup()) << line;
@@ -295,7 +310,7 @@ TEST_F(AppStartup, ANameOnTheCommandLinePlaysThisRun) {
 
 TEST_F(AppStartup, ShutdownSavesThePlaceOnlyOnceAGameWasOn) {
   for (const char* state : {"StartupDone", "NewHand"}) {
-    folder = test::FreshFolder("install");
+    NewInstallFolder();
     App app(Config(""));
     ASSERT_TRUE(app.Startup());
     app.window()->setWindowState(Qt::WindowNoState);

@@ -72,11 +72,7 @@ class TwoCopies : public ::testing::Test {
     folder = test::FreshFolder("install");
     program = QString::fromStdString((folder / "fivehundred").string());
     ASSERT_TRUE(QFile::copy(FH_APP_BINARY, program));
-    // The program's core pictures go along, so that its startup checks pass.
-    const std::filesystem::path built = std::filesystem::path(FH_APP_BINARY).parent_path();
-    std::error_code ec;
-    if (std::filesystem::exists(built / "Images", ec))
-      std::filesystem::copy(built / "Images", folder / "Images", std::filesystem::copy_options::recursive, ec);
+    test::LinkProgramPictures(folder);
   }
   void TearDown() override {
     for (QProcess* p : {&first, &second}) {

@@ -48,6 +48,15 @@ void MessageBoxAnswerer::Poll() {
   }
 }
 
+void LinkProgramPictures(const std::filesystem::path& installFolder) {
+  const std::filesystem::path built = std::filesystem::path(FH_APP_BINARY).parent_path();
+  for (const char* name : {"Images", "Cards", "Decks", "Faces", "Tables", "Sounds"}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(built / name, ec))
+      std::filesystem::create_directory_symlink(built / name, installFolder / name, ec);
+  }
+}
+
 bool PumpUntil(const std::function<bool()>& done, int boundMs) {
   QElapsedTimer clock;
   clock.start();

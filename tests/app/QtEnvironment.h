@@ -3,6 +3,7 @@
 // program (offscreen), and answering modal dialogs from a test.
 #include <QMessageBox>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class MessageBoxAnswerer {
   std::vector<std::string> m_texts;
   class QTimer* m_timer;
 };
+
+// Makes the program's own pictures (painted into the build folder) reachable
+// from `installFolder`.
+void LinkProgramPictures(const std::filesystem::path& installFolder);
 
 // Processes events until `done` or until the bound runs out (a hang guard,
 // not a speed check); returns `done()`.
