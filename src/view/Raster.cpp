@@ -27,6 +27,26 @@ bool ClipCopy(const QImage& dest, const QImage& src, int& x, int& y, int& sx, in
   return w > 0 && h > 0;
 }
 
+// Pixel blending on opaque surfaces, done here rather than through QPainter,
+// whose raster engine hands even one-pixel fills to a thread pool.
+inline quint32 Mix(quint32 d, quint32 s, quint32 a) {
+  const quint32 na = 255 - a;
+  const quint32 rb = (((d & 0xff00ff) * na + (s & 0xff00ff) * a + 0x800080) >> 8) & 0xff00ff;
+  const quint32 g = (((d & 0x00ff00) * na + (s & 0x00ff00) * a + 0x008000) >> 8) & 0x00ff00;
+  return 0xff000000u | rb | g;
+}
+
+// Blends one colour over a rectangle of an opaque surface.
+void BlendColour(QImage& dest, QRect area, QRgb colour, int opacity) {
+  area = area.intersected(dest.rect());
+  if (area.isEmpty()) return;
+  const quint32 a = static_cast<quint32>(opacity), c = colour & 0xffffffu;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* d = reinterpret_cast<quint32*>(dest.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) d[x] = Mix(d[x], c, a);
+  }
+}
+
 }  // namespace
 
 void BlitPicture(QImage& dest, const QImage& src, int x, int y, int w, int h) {
@@ -91,11 +111,48 @@ void BlitMasked(QImage& dest, const QImage& picture, const QImage& mask, int x, 
   }
 }
 
+void DrawCutout(QImage& dest, const QImage& cutout, int x, int y) {
+  if (dest.isNull() || cutout.isNull()) return;
+  if (!Opaque32(dest) || cutout.format() != QImage::Format_ARGB32_Premultiplied) {
+    QPainter painter(&dest);
+    painter.drawImage(x, y, cutout);
+    return;
+  }
+  int sx = 0, sy = 0, w = cutout.width(), h = cutout.height();
+  if (!ClipCopy(dest, cutout, x, y, sx, sy, w, h)) return;
+  for (int row = 0; row < h; ++row) {
+    auto* d = reinterpret_cast<quint32*>(dest.scanLine(y + row)) + x;
+    const auto* p = reinterpret_cast<const quint32*>(cutout.constScanLine(sy + row)) + sx;
+    for (int col = 0; col < w; ++col) {
+      const quint32 a = p[col] >> 24;
+      if (a == 255) d[col] = p[col];
+      else if (a != 0) {
+        // Premultiplied: the source's colour plus what its alpha lets through.
+        const quint32 na = 255 - a, dd = d[col];
+        const quint32 rb = (((dd & 0xff00ff) * na + 0x800080) >> 8) & 0xff00ff;
+        const quint32 g = (((dd & 0x00ff00) * na + 0x008000) >> 8) & 0x00ff00;
+        d[col] = 0xff000000u | ((p[col] & 0xffffffu) + rb + g);
+      }
+    }
+  }
+}
+
 void SafeAlphaBlend(QImage& dest, const QRect& destRect, const QImage& src, const QRect& srcRect,
                     int opacity) {
   if (dest.isNull() || src.isNull() || destRect.isEmpty() || srcRect.isEmpty()) return;
   opacity = std::clamp(opacity, 0, 255);
   if (opacity == 0) return;
+  if (Opaque32(dest) && Opaque32(src) && destRect.size() == srcRect.size()) {
+    int x = destRect.x(), y = destRect.y(), sx = srcRect.x(), sy = srcRect.y();
+    int w = destRect.width(), h = destRect.height();
+    if (!ClipCopy(dest, src, x, y, sx, sy, w, h)) return;
+    for (int row = 0; row < h; ++row) {
+      auto* d = reinterpret_cast<quint32*>(dest.scanLine(y + row)) + x;
+      const auto* p = reinterpret_cast<const quint32*>(src.constScanLine(sy + row)) + sx;
+      for (int col = 0; col < w; ++col) d[col] = Mix(d[col], p[col], static_cast<quint32>(opacity));
+    }
+    return;
+  }
   QPainter painter(&dest);
   painter.setOpacity(opacity / 255.0);
   painter.drawImage(destRect, src, srcRect);
@@ -114,6 +171,10 @@ void TransDrawShadowedRect(QImage& dest, int x, int y, int w, int h, const QColo
   if (dest.isNull() || w <= 0 || h <= 0) return;
   opacity = std::clamp(opacity, 0, 255);
   if (opacity == 0) return;
+  if (Opaque32(dest)) {
+    BlendColour(dest, QRect(x, y, w, h), colour.rgb(), opacity);
+    return;
+  }
   QPainter painter(&dest);
   QColor c = colour;
   c.setAlpha(opacity);
@@ -130,17 +191,20 @@ int MeasureCardRoundness(const QImage& sheet) {
 }
 
 namespace {
-// Darkens the destination where the mask is black, moved to the lower left.
+// Darkens the destination where the mask is black, moved to the lower left
+// by `depth` (the shape the picture casts).
 void DrawSilhouette(QImage& dest, const QImage& mask, int x, int y, int opacity, int depth) {
-  QImage shadow(mask.size(), QImage::Format_ARGB32_Premultiplied);
-  const QImage msk = mask.convertToFormat(QImage::Format_RGB32);
-  for (int row = 0; row < msk.height(); ++row) {
-    const auto* m = reinterpret_cast<const quint32*>(msk.constScanLine(row));
-    auto* s = reinterpret_cast<quint32*>(shadow.scanLine(row));
-    for (int col = 0; col < msk.width(); ++col) s[col] = (m[col] & 0xffffff) ? 0u : 0xff000000u;
+  const QImage msk = Opaque32(mask) ? mask : mask.convertToFormat(QImage::Format_RGB32);
+  int dx = x - depth, dy = y + depth, sx = 0, sy = 0, w = msk.width(), h = msk.height();
+  if (!ClipCopy(dest, msk, dx, dy, sx, sy, w, h)) return;
+  if (!Opaque32(dest)) return;
+  const quint32 a = static_cast<quint32>(std::clamp(opacity, 0, 255));
+  for (int row = 0; row < h; ++row) {
+    auto* d = reinterpret_cast<quint32*>(dest.scanLine(dy + row)) + dx;
+    const auto* m = reinterpret_cast<const quint32*>(msk.constScanLine(sy + row)) + sx;
+    for (int col = 0; col < w; ++col)
+      if (!(m[col] & 0xffffffu)) d[col] = Mix(d[col], 0, a);
   }
-  SafeAlphaBlend(dest, QRect(x - depth, y + depth, shadow.width(), shadow.height()), shadow,
-                 shadow.rect(), opacity);
 }
 }  // namespace
 
@@ -153,21 +217,25 @@ void clsWin32::DrawShadow(QImage& dest, int x, int y, int w, int h, int depth,
                           int roundness) const {
   if (!m_flgDrawShadows || dest.isNull() || depth <= 0) return;
   const int r = std::max(0, roundness);
-  QPainter painter(&dest);
-  painter.setPen(Qt::NoPen);
+  auto shade = [&dest](const QRect& line, int opacity) {
+    if (Opaque32(dest)) {
+      BlendColour(dest, line, 0, opacity);
+    } else {
+      QPainter painter(&dest);
+      painter.fillRect(line, QColor(0, 0, 0, opacity));
+    }
+  };
   int allowance = 0;
   const int drop = std::max(1, 192 / depth);
   for (int i = 0; i < depth + r; ++i) {
     const int opacity = i < r ? 192 : std::max(0, 192 - (i - r) * drop);
     if (r > 0 && i > depth) allowance += 2;
-    const QColor shade(0, 0, 0, opacity);
     const int vx = x + r - i;
     const int vh = h - r - 2 - allowance;
-    if (vx >= 0 && vh > 0) painter.fillRect(QRect(vx, y + i + 1, 1, vh), shade);
+    if (vx >= 0 && vh > 0) shade(QRect(vx, y + i + 1, 1, vh), opacity);
     const int hy = y + h + i - r - 1;
     const int hw = w - r - allowance;
-    if (hy >= 0 && hy < dest.height() && hw > 0)
-      painter.fillRect(QRect(x + r - i + allowance, hy, hw, 1), shade);
+    if (hy >= 0 && hy < dest.height() && hw > 0) shade(QRect(x + r - i + allowance, hy, hw, 1), opacity);
   }
 }
 
@@ -178,20 +246,20 @@ void clsWin32::BlitWithShadow(QImage& dest, const QImage& picture, int x, int y,
 
 void clsWin32::BlitMaskedWithShadow(QImage& dest, const QImage& picture, const QImage& mask, int x,
                                     int y, int opacity, int depth) const {
-  if (m_flgDrawShadows && !mask.isNull() && depth > 0) DrawSilhouette(dest, mask, x, y, opacity, depth);
+  if (m_flgDrawShadows && !mask.isNull() && depth > 0)
+    DrawSilhouette(dest, mask, x, y, opacity, depth);
   BlitMasked(dest, picture, mask, x, y, true);
 }
 
 void clsWin32::BlitMaskedWithShadow(QImage& dest, const PictureSlot& slot, int x, int y,
                                     int opacity, int depth) const {
   if (!slot.HasPicture()) return;
-  if (m_flgDrawShadows && !slot.mask.isNull() && depth > 0) DrawSilhouette(dest, slot.mask, x, y, opacity, depth);
-  if (slot.cutout.isNull()) {
+  if (m_flgDrawShadows && !slot.mask.isNull() && depth > 0)
+    DrawSilhouette(dest, slot.mask, x, y, opacity, depth);
+  if (slot.cutout.isNull())
     BlitPicture(dest, slot.image, x, y);
-    return;
-  }
-  QPainter painter(&dest);
-  painter.drawImage(x, y, slot.cutout);
+  else
+    DrawCutout(dest, slot.cutout, x, y);
 }
 
 void clsWin32::BlitRoundedWithShadow(QImage& dest, const QImage& card, int x, int y, int depth,
@@ -206,7 +274,8 @@ void clsWin32::BlitRoundedWithShadow(QImage& dest, const QImage& card, int x, in
     int x, y;
     QRgb colour;
   };
-  std::vector<Saved> saved;
+  static thread_local std::vector<Saved> saved;
+  saved.clear();
   const QRect bounds = dest.rect();
   auto keep = [&](int px, int py) {
     if (bounds.contains(px, py)) saved.push_back({px, py, dest.pixel(px, py)});

@@ -23,6 +23,10 @@ void BlitPicture(QImage& dest, const QImage& src, int x, int y, int w = -1, int 
 void BlitMasked(QImage& dest, const QImage& picture, const QImage& mask, int x, int y,
                 bool useMask = true, int srcX = 0, int srcY = 0, int w = -2, int h = -2);
 
+// Draws a picture with premultiplied alpha (a picture control's cut-out)
+// over the destination.
+void DrawCutout(QImage& dest, const QImage& cutout, int x, int y);
+
 // Blends the picture (or its w x h part) onto the destination at one
 // opacity 0..255; a negative opacity counts as 0.
 void DrawTransBitmap(QImage& dest, const QImage& picture, int x, int y, int opacity, int w = -1,

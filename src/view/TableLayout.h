@@ -28,6 +28,8 @@ struct LayoutInput {
   bool viewPartnersCards = false;  // North's cards face up
   int tauntW = 0, tauntH = 0;
   int tauntSeat = -2;              // the seat whose taunt the label shows, -2 none
+
+  bool operator==(const LayoutInput&) const = default;
 };
 
 struct Box {

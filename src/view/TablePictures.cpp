@@ -12,8 +12,7 @@ void DrawSlot(QImage& dest, const PictureSlot& slot, int x, int y) {
     BlitPicture(dest, slot.image, x, y);
     return;
   }
-  QPainter painter(&dest);
-  painter.drawImage(x, y, slot.cutout);
+  DrawCutout(dest, slot.cutout, x, y);
 }
 
 void ScaleSlot(PictureSlot& slot, int width, int height) {

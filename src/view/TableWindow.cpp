@@ -152,7 +152,11 @@ void frmView::BuildLayoutInput() {
     if (p.buttons[3].HasPicture()) in.buttonW = SlotWidth(p.buttons[3]), in.buttonH = SlotHeight(p.buttons[3]);
     if (p.bidCards.HasPicture()) in.panelW = SlotWidth(p.bidCards), in.panelH = SlotHeight(p.bidCards);
   }
-  in.textH = QFontMetrics(TableFont("DejaVu Sans", 10 * in.s, true)).height();
+  if (m_textHFor != in.s) {
+    m_textHFor = in.s;
+    m_textH = QFontMetrics(TableFont("DejaVu Sans", 10 * in.s, true)).height();
+  }
+  in.textH = m_textH;
   in.southCards = m_core->hand ? m_core->hand->CountCards(0) : 10;
   in.kittyCards = m_core->hand ? std::max(m_core->hand->GetKittySize(), 0) : 3;
   in.kittyPos = 0;
@@ -356,7 +360,9 @@ void frmView::PaintForm() {
     return;
   }
   // The layout follows the hands (South's count) and the view switches.
-  LayOutTable();
+  const LayoutInput before = m_layout;
+  BuildLayoutInput();
+  if (!(m_layout == before)) LayOutTable();
   ++m_paintCount;
   QElapsedTimer clock;
   clock.start();
@@ -436,11 +442,12 @@ void frmView::DrawTaunt(QImage& dest) {
   const QFontMetrics metrics(font);
   const QString text = QString::fromStdString(m_strTaunt);
   const QRect bounds = metrics.boundingRect(QRect(0, 0, 300, 1000), Qt::TextWordWrap, text);
-  m_layout.tauntW = bounds.width() + 12;
-  m_layout.tauntH = bounds.height() + 8;
-  m_layout.tauntSeat = m_iTauntSeat;
-  const TableGeometry geo = ComputeTableGeometry(m_layout);
-  const QRect box(geo.tauntLeft, geo.tauntTop, m_layout.tauntW, m_layout.tauntH);
+  LayoutInput in = m_layout;
+  in.tauntW = bounds.width() + 12;
+  in.tauntH = bounds.height() + 8;
+  in.tauntSeat = m_iTauntSeat;
+  const TableGeometry geo = ComputeTableGeometry(in);
+  const QRect box(geo.tauntLeft, geo.tauntTop, in.tauntW, in.tauntH);
   QPainter painter(&dest);
   painter.fillRect(box, kLightYellow);
   painter.setPen(Qt::black);

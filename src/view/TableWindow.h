@@ -196,6 +196,8 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   std::string m_strCaption;
   bool m_flgPicturesChecked = false;
   bool m_flgInPaint = false;
+  float m_textHFor = 0;  // the drawing scale m_textH was measured for
+  int m_textH = 0;
 };
 
 }  // namespace fh
