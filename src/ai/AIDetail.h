@@ -2,9 +2,11 @@
 // Small shared pieces of the computer players' code: quick access to the
 // contract and the trick, and a guard that unhides exactly the cards it hid.
 #include <array>
+#include <bit>
 #include <utility>
 #include <vector>
 
+#include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
@@ -13,6 +15,19 @@
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
+
+namespace fh {
+
+inline const clsAIShared::SeatView& clsAIShared::View(int seat) const {
+  const SeatView& view = m_views[seat];
+  const clsTrickcard& contract = *m_core.trickcard;
+  if (view.version != m_core.hand->Version() || view.trump != contract.m_iTrumpsuit ||
+      view.jokerSuit != contract.m_iJokerSuit)
+    BuildView(seat);
+  return view;
+}
+
+}  // namespace fh
 
 namespace fh::ai {
 
@@ -50,10 +65,27 @@ inline SeatCards CardsOf(const Core& core, int seat) {
 
 // Cards of an effective suit (6: all) among the seat's visible cards.
 inline int SuitCards(const Core& core, int seat, int suit) {
-  int n = 0;
-  for (int card : CardsOf(core, seat))
-    if (suit == kAnySuit || ESuit(core, card) == suit) ++n;
-  return n;
+  if (seat < 0 || seat > 3) return 0;
+  const clsAIShared::SeatView& view = core.aiShared->View(seat);
+  if (suit == kAnySuit) return view.count;
+  return suit >= 0 && suit <= 4 ? view.suitCount[suit] : 0;
+}
+
+// The effective ranks of a suit's ranks mask below `rank`, and above it.
+inline std::uint32_t RanksBelow(std::uint32_t ranks, int rank) {
+  if (rank <= 0) return 0;
+  return rank >= 32 ? ranks : ranks & ((std::uint32_t{1} << rank) - 1);
+}
+inline std::uint32_t RanksAbove(std::uint32_t ranks, int rank) {
+  if (rank < 0) return ranks;
+  return rank >= 31 ? 0 : ranks & ~((std::uint32_t{2} << rank) - 1);
+}
+// The card of the highest or lowest rank in a mask of a seat's suit.
+inline int HighestOf(const clsAIShared::SeatView& view, int suit, std::uint32_t ranks) {
+  return ranks ? view.cards[suit][31 - std::countl_zero(ranks)] : kNoCard;
+}
+inline int LowestOf(const clsAIShared::SeatView& view, int suit, std::uint32_t ranks) {
+  return ranks ? view.cards[suit][std::countr_zero(ranks)] : kNoCard;
 }
 
 // The card of effective rank `rank` in effective suit `suit` when `trump` is

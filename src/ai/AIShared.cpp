@@ -2,6 +2,7 @@
 #include "ai/AIShared.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ai/AIDetail.h"
 #include "ai/Bot.h"
@@ -21,6 +22,40 @@ int clsAIShared::GetPers(int seat) const { return m_core.bot ? m_core.bot->GetPe
 std::string clsAIShared::GetName(int pers) const { return m_core.bot ? m_core.bot->GetName(pers) : std::string(); }
 
 int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_core, seat, suit); }
+
+void clsAIShared::BuildView(int seat) const {
+  SeatView& view = m_views[seat];
+  const int trump = m_core.trickcard->m_iTrumpsuit;
+  const int jokerSuit = m_core.trickcard->m_iJokerSuit;
+  view = SeatView{};
+  view.version = m_core.hand->Version();
+  view.trump = trump;
+  view.jokerSuit = jokerSuit;
+  int highRank = 0, lowRank = 0, lowPlainRank = 0;
+  for (int card : m_core.hand->HeldSlots(seat)) {
+    if (card == kNoCard) continue;
+    const int suit = EffectiveSuit(card, trump, jokerSuit);
+    const int rank = EffectiveRank(card, trump, jokerSuit);
+    ++view.count;
+    if (suit >= 0 && suit <= 4 && rank >= 0 && rank <= 16) {
+      ++view.suitCount[suit];
+      view.ranks[suit] |= std::uint32_t{1} << rank;
+      view.cards[suit][rank] = static_cast<std::int8_t>(card);
+    }
+    if (view.high == kNoCard || rank > highRank) {
+      view.high = card;
+      highRank = rank;
+    }
+    if (view.low == kNoCard || rank < lowRank) {
+      view.low = card;
+      lowRank = rank;
+    }
+    if (suit != trump && (view.lowPlain == kNoCard || rank < lowPlainRank)) {
+      view.lowPlain = card;
+      lowPlainRank = rank;
+    }
+  }
+}
 
 float clsAIShared::SuitMean(int seat, int suit) const {
   int n = 0, sum = 0;
@@ -45,9 +80,11 @@ int clsAIShared::BelowRankCount(int seat, int suit, int rank) const {
     for (int s = 0; s < 4; ++s) n += BelowRankCount(s, suit, rank);
     return n;
   }
+  if (seat < 0 || seat > 3) return 0;
+  const SeatView& view = View(seat);
+  if (suit != kAnySuit) return suit >= 0 && suit <= 4 ? std::popcount(RanksBelow(view.ranks[suit], rank)) : 0;
   int n = 0;
-  for (int card : CardsOf(m_core, seat))
-    if ((suit == kAnySuit || ESuit(m_core, card) == suit) && ERank(m_core, card) < rank) ++n;
+  for (std::uint32_t ranks : view.ranks) n += std::popcount(RanksBelow(ranks, rank));
   return n;
 }
 

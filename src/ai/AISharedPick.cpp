@@ -8,12 +8,10 @@ namespace fh {
 using namespace ai;
 
 int clsAIShared::PickHighRank(int seat, int suit) const {
-  int best = kNoCard;
-  for (int card : CardsOf(m_core, seat)) {
-    if (suit != kAnySuit && ESuit(m_core, card) != suit) continue;
-    if (best == kNoCard || ERank(m_core, card) > ERank(m_core, best)) best = card;
-  }
-  return best;
+  if (seat < 0 || seat > 3) return kNoCard;
+  const SeatView& view = View(seat);
+  if (suit == kAnySuit) return view.high;
+  return suit >= 0 && suit <= 4 ? HighestOf(view, suit, view.ranks[suit]) : kNoCard;
 }
 
 int clsAIShared::PickLowRank(int seat, int suit) const {
@@ -23,14 +21,10 @@ int clsAIShared::PickLowRank(int seat, int suit) const {
   bool skipTrumps = false;
   if (suit == kAnySuit && IsSuitContract(m_core))
     skipTrumps = CardCount(seat, trump) < CardCount(seat, kAnySuit) && m_core.playfield->m_iSuitLed != trump;
-  int best = kNoCard;
-  for (int card : CardsOf(m_core, seat)) {
-    const int s = ESuit(m_core, card);
-    if (suit != kAnySuit && s != suit) continue;
-    if (skipTrumps && s == trump) continue;
-    if (best == kNoCard || ERank(m_core, card) < ERank(m_core, best)) best = card;
-  }
-  return best;
+  if (seat < 0 || seat > 3) return kNoCard;
+  const SeatView& view = View(seat);
+  if (suit == kAnySuit) return skipTrumps ? view.lowPlain : view.low;
+  return suit >= 0 && suit <= 4 ? LowestOf(view, suit, view.ranks[suit]) : kNoCard;
 }
 
 int clsAIShared::PickMedRank(int seat, int suit) const {
@@ -76,12 +70,10 @@ int clsAIShared::PickClosestWinner(int seat, int suit, int highCard) const {
   if (s != trump && highIsTrump) return kNoCard;
   const int top = PickHighRank(seat, s);
   if (ERank(m_core, top) <= ERank(m_core, high)) return kNoCard;
-  int best = kNoCard;
-  for (int card : CardsOf(m_core, seat)) {
-    if (ESuit(m_core, card) != s || ERank(m_core, card) <= ERank(m_core, high)) continue;
-    if (best == kNoCard || ERank(m_core, card) < ERank(m_core, best)) best = card;
-  }
-  return best;
+  // The lowest card of the suit above the high card.
+  if (s < 0 || s > 4) return kNoCard;
+  const SeatView& view = View(seat);
+  return LowestOf(view, s, RanksAbove(view.ranks[s], ERank(m_core, high)));
 }
 
 int clsAIShared::PickClosestLoser(int seat, int suit, int highCard) const {

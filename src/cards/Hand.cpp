@@ -20,6 +20,7 @@ clsHand::clsHand(Core& core) : m_core(core) {
 }
 
 void clsHand::ClearCards() {
+  Touch();
   for (int seat = 0; seat < kSeats; ++seat) {
     m_hands[seat].fill(kNoCard);
     m_hidden[seat].fill(kNoCard);
@@ -42,7 +43,9 @@ int clsHand::KittySlots() const {
 }
 
 void clsHand::SetCard(int seat, int slot, int card) {
-  if (ValidSeat(seat) && ValidSlot(slot)) m_hands[seat][slot] = card;
+  if (!ValidSeat(seat) || !ValidSlot(slot)) return;
+  m_hands[seat][slot] = card;
+  Touch();
 }
 
 int clsHand::GetCardOutsideHands(int /*seat*/, int slot) const {
@@ -61,7 +64,16 @@ void clsHand::SetCardDealt(int seat, int slot, int card) {
   if (!ValidSeat(seat) || !ValidSlot(slot)) return;
   m_dealt[seat][slot] = card;
   m_hands[seat][slot] = card;
+  Touch();
   m_hidden[seat][slot] = kNoCard;
+}
+
+void clsHand::RebuildHeldMask(int seat) const {
+  std::uint64_t mask = 0;
+  for (int card : m_hands[seat])
+    if (IsCardCode(card)) mask |= std::uint64_t{1} << card;
+  m_heldMask[seat] = mask;
+  m_heldVersion[seat] = m_version;
 }
 
 int clsHand::GetCardDealt(int seat, int slot) const {
@@ -83,6 +95,7 @@ void clsHand::RestoreCards(bool usePlayed) {
       for (int round = 1; round < trick->GetRound(); ++round) AddCard(seat, trick->GetHistory(round, seat));
   } else {
     m_hands = m_dealt;
+    Touch();
   }
   SortHands();
 }
@@ -94,6 +107,7 @@ bool clsHand::AddCard(int seat, int card) {
   for (int& slot : m_hands[seat]) {
     if (slot == kNoCard) {
       slot = card;
+      Touch();
       return true;
     }
   }

@@ -5,6 +5,7 @@
 // Cards are card codes (cards/CardModel.h), -2 an empty slot; seats are 0..3.
 // Reads outside the stores answer -2 or false, writes outside are ignored.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "cards/CardModel.h"
@@ -47,6 +48,10 @@ class clsHand {
   // All slots of a seat at once (-2 for an empty slot); the seat must be 0..3.
   using Slots = std::array<int, kMaxCardsInHand>;
   const Slots& HeldSlots(int seat) const { return m_hands[seat]; }
+  // Changes whenever a card of any seat's hand is set, moved, hidden or
+  // shown: what was worked out from the hands at one version holds as long
+  // as the version (and the contract it depended on) stays the same.
+  std::uint64_t Version() const { return m_version; }
   void SetCardDealt(int seat, int slot, int card);
   int GetCardDealt(int seat, int slot) const;
   void SaveDealtHands();
@@ -63,9 +68,7 @@ class clsHand {
   bool HasCard(int seat, int suit, int rank) const { return HasCardValue(seat, suit * 13 + rank); }
   bool HasCardValue(int seat, int card) const {
     if (!ValidSeat(seat) || card < 0 || card > kHighJoker) return false;
-    for (int held : m_hands[seat])
-      if (held == card) return true;
-    return false;
+    return (HeldMask(seat) >> card) & 1u;
   }
   bool HasCardWithKitty(int seat, int suit, int rank) const;
   bool CardExists(int seat, int slot) const;
@@ -151,8 +154,29 @@ class clsHand {
   void ExchangeSort(int* cards, int count, int sortValue) const;
   void SortSouthByRank();
 
+  // Every write to m_hands goes with a Touch().
+  void Touch() { ++m_version; }
+  // The seat's visible cards as a set of card codes.
+  std::uint64_t HeldMask(int seat) const {
+    if (m_heldVersion[seat] != m_version) RebuildHeldMask(seat);
+    return m_heldMask[seat];
+  }
+  void RebuildHeldMask(int seat) const;
+
   Core& m_core;
   std::array<Hand, kSeats> m_hands{};
+  std::uint64_t m_version = 1;
+  // Worked out from m_hands on demand; version 0 is never current.
+  mutable std::array<std::uint64_t, kSeats> m_heldMask{};
+  mutable std::array<std::uint64_t, kSeats> m_heldVersion{};
+  // Suit counts of SuitCount by counting suit 0..4 and in all (index 5),
+  // with the version and trump they were counted at.
+  struct SuitCounts {
+    std::uint64_t version = 0;
+    int trump = kNone;
+    std::array<int, 6> counts{};
+  };
+  mutable std::array<SuitCounts, kSeats> m_suitCounts{};
   std::array<Hand, kSeats> m_hidden{};
   std::array<Hand, kSeats> m_dealt{};
   Row m_kitty{};

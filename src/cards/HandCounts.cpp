@@ -41,7 +41,24 @@ int clsHand::CountSuitIn(const Hand& hand, int suit, bool bowers) const {
 }
 
 int clsHand::SuitCount(int seat, int suit) const {
-  return ValidSeat(seat) ? CountSuitIn(m_hands[seat], suit, true) : 0;
+  if (!ValidSeat(seat) || !CountableSuit(suit)) return 0;
+  // The computer players ask this many times per decision over the same
+  // hands: count all suits at once and keep them while nothing changes.
+  SuitCounts& cached = m_suitCounts[seat];
+  const int trump = m_core.trickcard->m_iTrumpsuit;
+  if (cached.version != m_version || cached.trump != trump) {
+    cached.counts.fill(0);
+    for (int slot = 0; slot < kCountedSlots; ++slot) {
+      const int card = m_hands[seat][slot];
+      if (card == kNoCard) continue;
+      ++cached.counts[5];
+      const int counted = CountingSuit(card, trump, true);
+      if (counted >= kDiamonds && counted <= kNoTrump) ++cached.counts[counted];
+    }
+    cached.version = m_version;
+    cached.trump = trump;
+  }
+  return cached.counts[suit == kAnySuit ? 5 : suit];
 }
 
 int clsHand::SuitCountDealt(int seat, int suit) const {

@@ -12,6 +12,7 @@ void clsHand::HideCard(int seat, int slot) {
   if (!ValidSeat(seat) || !ValidSlot(slot) || m_hands[seat][slot] == kNoCard) return;
   m_hidden[seat][slot] = m_hands[seat][slot];
   m_hands[seat][slot] = kNoCard;
+  Touch();
 }
 
 void clsHand::UnHideCard(int seat, int slot) {
@@ -22,6 +23,7 @@ void clsHand::UnHideCard(int seat, int slot) {
   if (InKittyExchange() && IsCardSelected(card)) return;
   m_hands[seat][slot] = card;
   m_hidden[seat][slot] = kNoCard;
+  Touch();
 }
 
 void clsHand::HideSuit(int seat, int suit) {

@@ -57,6 +57,7 @@ void clsHand::SortSouthByRank() {
     return m_core.trickcard->EffectiveSuit(card) + 100 * m_core.trickcard->EffectiveRank(card);
   };
   std::sort(m_hands[0].begin(), m_hands[0].begin() + count, [&](int a, int b) { return key(a) < key(b); });
+  Touch();
 }
 
 void clsHand::SortHands() {
@@ -68,6 +69,7 @@ void clsHand::SortHands() {
     return;
   }
   for (Hand& hand : m_hands) ExchangeSort(hand.data(), kSortedSlots, m_iSortSuit);
+  Touch();
 }
 
 void clsHand::SortKitty() { ExchangeSort(m_kitty.data(), KittySlots(), m_iSortSuit); }
