@@ -234,10 +234,16 @@ void TableScene::DrawScorepad() {
   }
   const std::string mode = ModeLabel();
   if (!mode.empty()) {
+    // Above the hint bar, in two lines when one would reach South's frame.
     const QFont font = Font();
-    const int h = QFontMetrics(font).height();
-    DrawShadowedText(*m_dest, QRect(14, m_geo->hintBox.top - h - 4, 300, h), Qt::AlignLeft,
-                     QString::fromStdString(mode), font, Qt::yellow);
+    const QFontMetrics metrics(font);
+    const int room = m_geo->faceX[0] - 14 - 4;
+    QString text = QString::fromStdString(mode);
+    if (metrics.horizontalAdvance(text) > room) text.replace(' ', '\n');
+    const int lines = static_cast<int>(text.count('\n')) + 1;
+    const int h = metrics.height() * lines;
+    DrawShadowedText(*m_dest, QRect(14, m_geo->hintBox.top - h - 4, std::max(room, 1), h), Qt::AlignLeft,
+                     text, font, Qt::yellow);
   }
 }
 
