@@ -109,13 +109,17 @@ TEST(TableGeometry, ElementsKeptApartDoNotOverlap) {
     // The bid panel stands clear of South's cards, and below North's frame
     // where the height allows.
     EXPECT_LE(g.panelTop + in.panelH, g.cardsTop[0]) << Where(in);
-    if (h >= 500) EXPECT_GE(g.panelTop, g.FaceBox(2, in).bottom) << Where(in);
+    if (h >= 500) {
+      EXPECT_GE(g.panelTop, g.FaceBox(2, in).bottom) << Where(in);
+    }
     // The score pad and the trick card keep to their corners.
     const Box pad{g.padLeft, g.padTop, g.padLeft + in.padW, g.padTop + g.padHeight};
     const Box trickcard{g.trickcardLeft, g.trickcardTop, g.trickcardLeft + in.padW, g.trickcardTop + in.padH};
     EXPECT_FALSE(pad.intersects(trickcard)) << Where(in);
     EXPECT_FALSE(trickcard.intersects(g.FaceBox(2, in))) << Where(in);
-    if (h >= 500) EXPECT_FALSE(trickcard.intersects(g.FaceBox(3, in))) << Where(in);
+    if (h >= 500) {
+      EXPECT_FALSE(trickcard.intersects(g.FaceBox(3, in))) << Where(in);
+    }
   }
 }
 
