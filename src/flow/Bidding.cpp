@@ -190,6 +190,7 @@ void clsEngine::BidHand(int seat) {
     table.ShowTurnIndicator(0);
     if (!InPlayout()) m_core.host.PlaySoundEvent(6);
     table.RefreshView();
+    AutoHint();
     for (;;) {
       table.m_iSelected = -2;
       WaitForHumanSelection();

@@ -118,6 +118,8 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
       table.SetStatbarText("Select the card you wish to play on this trick...");
     }
   }
+  // 6.4
+  AutoHint();
 
   bool declaring = false;
   int jokerSlot = -2;

@@ -2,6 +2,7 @@
 // commands and the confirmation before the coach acts for South. They run
 // inside the flow's waits and only set selections or raise flags.
 #include "ai/AIShared.h"
+#include "ai/Coach.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
@@ -13,7 +14,16 @@
 
 namespace fh {
 
-void clsEngine::StopHinting() { m_core.aiShared->m_flgHinting = false; }
+void clsEngine::StopHinting() {
+  m_core.aiShared->m_flgHinting = false;
+  m_core.aiShared->m_iBidHint = -2;
+}
+
+void clsEngine::AutoHint() {
+  if (!m_core.table->m_flgAutoHintMode || InPlayout()) return;
+  PlayHint(m_core, false);
+  m_core.table->RefreshView();
+}
 
 namespace {
 // The next occupied slot of South's hand from `from` in steps of `step`

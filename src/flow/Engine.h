@@ -156,6 +156,8 @@ class clsEngine {
   bool InPlayout() const;
   bool IsHumanStyle(int seat) const;
   void StopHinting();
+  // With auto hints on, the coach advises South at the start of a turn.
+  void AutoHint();
   void RecomputeSeats();
   void RaiseAutoPlayout();
   void ShowBidGrid(bool shown);

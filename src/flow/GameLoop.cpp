@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/AIShared.h"
+#include "ai/Difficulty.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
@@ -52,6 +53,8 @@ void clsEngine::NewGame() {
     // 6. The automatic saved game belongs to the saved-game loader; a run
     // without it starts from the current options.
     m_flgFirstGame = false;
+    // 7. The level shown follows whoever is seated for this game.
+    calcDifficulty(m_core);
     // 8.
     LoadTutorialHand();
     // 9. The hand loop.

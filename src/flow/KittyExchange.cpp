@@ -95,6 +95,7 @@ void clsEngine::PassCards(int seat) {
   if (!byComputer) {
     // 3. South picks the discards; the prompt follows the count.
     bool refused = false;
+    bool hinted = false;
     for (;;) {
       const std::string selection = hand.GetPassSelectionString();
       const int chosen = selection.empty() ? 0 : static_cast<int>((selection.size() + 1) / 3);
@@ -114,6 +115,10 @@ void clsEngine::PassCards(int seat) {
       table.ShowTurnIndicator(0);
       m_core.host.PlaySoundEvent(refused ? 9 : 6);
       refused = false;
+      if (chosen == 0 && !hinted) {
+        hinted = true;
+        AutoHint();
+      }
 
       table.m_iSelected = -2;
       WaitForHumanSelection();
