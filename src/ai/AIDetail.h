@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
@@ -15,19 +14,6 @@
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
-
-namespace fh {
-
-inline const clsAIShared::SeatView& clsAIShared::View(int seat) const {
-  const SeatView& view = m_views[seat];
-  const clsTrickcard& contract = *m_core.trickcard;
-  if (view.version != m_core.hand->Version() || view.trump != contract.m_iTrumpsuit ||
-      view.jokerSuit != contract.m_iJokerSuit)
-    BuildView(seat);
-  return view;
-}
-
-}  // namespace fh
 
 namespace fh::ai {
 
@@ -63,10 +49,15 @@ inline SeatCards CardsOf(const Core& core, int seat) {
   return held;
 }
 
+// The seat's cards under the contract (seat 0..3).
+inline const clsHand::SeatSummary& SeatOf(const Core& core, int seat) {
+  return core.hand->Summary(seat, core.trickcard->m_iTrumpsuit, core.trickcard->m_iJokerSuit);
+}
+
 // Cards of an effective suit (6: all) among the seat's visible cards.
 inline int SuitCards(const Core& core, int seat, int suit) {
   if (seat < 0 || seat > 3) return 0;
-  const clsAIShared::SeatView& view = core.aiShared->View(seat);
+  const clsHand::SeatSummary& view = SeatOf(core, seat);
   if (suit == kAnySuit) return view.count;
   return suit >= 0 && suit <= 4 ? view.suitCount[suit] : 0;
 }
@@ -81,10 +72,10 @@ inline std::uint32_t RanksAbove(std::uint32_t ranks, int rank) {
   return rank >= 31 ? 0 : ranks & ~((std::uint32_t{2} << rank) - 1);
 }
 // The card of the highest or lowest rank in a mask of a seat's suit.
-inline int HighestOf(const clsAIShared::SeatView& view, int suit, std::uint32_t ranks) {
+inline int HighestOf(const clsHand::SeatSummary& view, int suit, std::uint32_t ranks) {
   return ranks ? view.cards[suit][31 - std::countl_zero(ranks)] : kNoCard;
 }
-inline int LowestOf(const clsAIShared::SeatView& view, int suit, std::uint32_t ranks) {
+inline int LowestOf(const clsHand::SeatSummary& view, int suit, std::uint32_t ranks) {
   return ranks ? view.cards[suit][std::countr_zero(ranks)] : kNoCard;
 }
 

@@ -23,40 +23,6 @@ std::string clsAIShared::GetName(int pers) const { return m_core.bot ? m_core.bo
 
 int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_core, seat, suit); }
 
-void clsAIShared::BuildView(int seat) const {
-  SeatView& view = m_views[seat];
-  const int trump = m_core.trickcard->m_iTrumpsuit;
-  const int jokerSuit = m_core.trickcard->m_iJokerSuit;
-  view = SeatView{};
-  view.version = m_core.hand->Version();
-  view.trump = trump;
-  view.jokerSuit = jokerSuit;
-  int highRank = 0, lowRank = 0, lowPlainRank = 0;
-  for (int card : m_core.hand->HeldSlots(seat)) {
-    if (card == kNoCard) continue;
-    const int suit = EffectiveSuit(card, trump, jokerSuit);
-    const int rank = EffectiveRank(card, trump, jokerSuit);
-    ++view.count;
-    if (suit >= 0 && suit <= 4 && rank >= 0 && rank <= 16) {
-      ++view.suitCount[suit];
-      view.ranks[suit] |= std::uint32_t{1} << rank;
-      view.cards[suit][rank] = static_cast<std::int8_t>(card);
-    }
-    if (view.high == kNoCard || rank > highRank) {
-      view.high = card;
-      highRank = rank;
-    }
-    if (view.low == kNoCard || rank < lowRank) {
-      view.low = card;
-      lowRank = rank;
-    }
-    if (suit != trump && (view.lowPlain == kNoCard || rank < lowPlainRank)) {
-      view.lowPlain = card;
-      lowPlainRank = rank;
-    }
-  }
-}
-
 float clsAIShared::SuitMean(int seat, int suit) const {
   int n = 0, sum = 0;
   for (int card : CardsOf(m_core, seat))
@@ -81,7 +47,7 @@ int clsAIShared::BelowRankCount(int seat, int suit, int rank) const {
     return n;
   }
   if (seat < 0 || seat > 3) return 0;
-  const SeatView& view = View(seat);
+  const clsHand::SeatSummary& view = SeatOf(m_core, seat);
   if (suit != kAnySuit) return suit >= 0 && suit <= 4 ? std::popcount(RanksBelow(view.ranks[suit], rank)) : 0;
   int n = 0;
   for (std::uint32_t ranks : view.ranks) n += std::popcount(RanksBelow(ranks, rank));

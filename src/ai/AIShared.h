@@ -7,8 +7,6 @@
 // questions unhide exactly the cards they hid before returning. A seat of -2
 // gives the neutral answer (-2 for a card or suit, 0 for a count); suit 6
 // means any suit; ranks and suits are effective ones under the current trump.
-#include <array>
-#include <cstdint>
 #include <string>
 
 namespace fh {
@@ -84,25 +82,6 @@ class clsAIShared {
   }
   int GetDecidingSeat() const { return m_posDeciding; }
 
-  // A seat's visible cards under the current trump and joker suit, worked
-  // out once for each version of the hands: the cards by effective suit
-  // (0..4) and effective rank, and the picks over all suits, where of equal
-  // ranks the card in the earlier slot counts. Hands hold card codes 0..53.
-  struct SeatView {
-    std::uint64_t version = 0;
-    int trump = -2;
-    int jokerSuit = -2;
-    int count = 0;
-    std::array<int, 5> suitCount{};
-    std::array<std::uint32_t, 5> ranks{};  // bit r: the effective rank r is held
-    std::array<std::array<std::int8_t, 17>, 5> cards{};
-    int high = -2;
-    int low = -2;
-    int lowPlain = -2;  // the lowest card that is not a trump
-  };
-  // Seat 0..3 (defined in ai/AIDetail.h).
-  inline const SeatView& View(int seat) const;
-
   std::string m_strHintText;
   std::string m_strHintCards;
   bool m_flgHinting = false;
@@ -111,11 +90,9 @@ class clsAIShared {
  private:
   int CardCount(int seat, int suit) const;
   int HighestNonTrump(int seat) const;
-  void BuildView(int seat) const;
 
   Core& m_core;
   int m_posDeciding = -2;
-  mutable std::array<SeatView, 4> m_views{};
 
  public:
   // The coach's suggested bid, highlighted in the bid grid while hinting; -2 none.

@@ -9,7 +9,7 @@ using namespace ai;
 
 int clsAIShared::PickHighRank(int seat, int suit) const {
   if (seat < 0 || seat > 3) return kNoCard;
-  const SeatView& view = View(seat);
+  const clsHand::SeatSummary& view = SeatOf(m_core, seat);
   if (suit == kAnySuit) return view.high;
   return suit >= 0 && suit <= 4 ? HighestOf(view, suit, view.ranks[suit]) : kNoCard;
 }
@@ -22,7 +22,7 @@ int clsAIShared::PickLowRank(int seat, int suit) const {
   if (suit == kAnySuit && IsSuitContract(m_core))
     skipTrumps = CardCount(seat, trump) < CardCount(seat, kAnySuit) && m_core.playfield->m_iSuitLed != trump;
   if (seat < 0 || seat > 3) return kNoCard;
-  const SeatView& view = View(seat);
+  const clsHand::SeatSummary& view = SeatOf(m_core, seat);
   if (suit == kAnySuit) return skipTrumps ? view.lowPlain : view.low;
   return suit >= 0 && suit <= 4 ? LowestOf(view, suit, view.ranks[suit]) : kNoCard;
 }
@@ -72,7 +72,7 @@ int clsAIShared::PickClosestWinner(int seat, int suit, int highCard) const {
   if (ERank(m_core, top) <= ERank(m_core, high)) return kNoCard;
   // The lowest card of the suit above the high card.
   if (s < 0 || s > 4) return kNoCard;
-  const SeatView& view = View(seat);
+  const clsHand::SeatSummary& view = SeatOf(m_core, seat);
   return LowestOf(view, s, RanksAbove(view.ranks[s], ERank(m_core, high)));
 }
 

@@ -20,10 +20,11 @@ clsHand::clsHand(Core& core) : m_core(core) {
 }
 
 void clsHand::ClearCards() {
-  Touch();
+  TouchAll();
   for (int seat = 0; seat < kSeats; ++seat) {
     m_hands[seat].fill(kNoCard);
     m_hidden[seat].fill(kNoCard);
+    m_hiddenSlots[seat] = 0;
     m_dealt[seat].fill(kNoCard);
   }
   m_kitty.fill(kNoCard);
@@ -45,7 +46,7 @@ int clsHand::KittySlots() const {
 void clsHand::SetCard(int seat, int slot, int card) {
   if (!ValidSeat(seat) || !ValidSlot(slot)) return;
   m_hands[seat][slot] = card;
-  Touch();
+  Touch(seat);
 }
 
 int clsHand::GetCardOutsideHands(int /*seat*/, int slot) const {
@@ -64,8 +65,9 @@ void clsHand::SetCardDealt(int seat, int slot, int card) {
   if (!ValidSeat(seat) || !ValidSlot(slot)) return;
   m_dealt[seat][slot] = card;
   m_hands[seat][slot] = card;
-  Touch();
+  Touch(seat);
   m_hidden[seat][slot] = kNoCard;
+  m_hiddenSlots[seat] &= ~(std::uint32_t{1} << slot);
 }
 
 void clsHand::RebuildHeldMask(int seat) const {
@@ -73,7 +75,7 @@ void clsHand::RebuildHeldMask(int seat) const {
   for (int card : m_hands[seat])
     if (IsCardCode(card)) mask |= std::uint64_t{1} << card;
   m_heldMask[seat] = mask;
-  m_heldVersion[seat] = m_version;
+  m_heldVersion[seat] = m_versions[seat];
 }
 
 int clsHand::GetCardDealt(int seat, int slot) const {
@@ -84,6 +86,7 @@ int clsHand::GetCardDealt(int seat, int slot) const {
 void clsHand::SaveDealtHands() {
   m_dealt = m_hands;
   for (Hand& hidden : m_hidden) hidden.fill(kNoCard);
+  m_hiddenSlots.fill(0);
 }
 
 void clsHand::RestoreCards(bool usePlayed) {
@@ -95,7 +98,7 @@ void clsHand::RestoreCards(bool usePlayed) {
       for (int round = 1; round < trick->GetRound(); ++round) AddCard(seat, trick->GetHistory(round, seat));
   } else {
     m_hands = m_dealt;
-    Touch();
+    TouchAll();
   }
   SortHands();
 }
@@ -107,7 +110,7 @@ bool clsHand::AddCard(int seat, int card) {
   for (int& slot : m_hands[seat]) {
     if (slot == kNoCard) {
       slot = card;
-      Touch();
+      Touch(seat);
       return true;
     }
   }

@@ -48,10 +48,10 @@ class clsHand {
   // All slots of a seat at once (-2 for an empty slot); the seat must be 0..3.
   using Slots = std::array<int, kMaxCardsInHand>;
   const Slots& HeldSlots(int seat) const { return m_hands[seat]; }
-  // Changes whenever a card of any seat's hand is set, moved, hidden or
-  // shown: what was worked out from the hands at one version holds as long
+  // Changes whenever a card of the seat's hand is set, moved, hidden or
+  // shown: what was worked out from the hand at one version holds as long
   // as the version (and the contract it depended on) stays the same.
-  std::uint64_t Version() const { return m_version; }
+  std::uint64_t Version(int seat) const { return m_versions[seat]; }
   void SetCardDealt(int seat, int slot, int card);
   int GetCardDealt(int seat, int slot) const;
   void SaveDealtHands();
@@ -107,6 +107,32 @@ class clsHand {
   void SetSortHandAlgo(int sortValue);
   int GetSortHandAlgo() const { return m_iSortSuit; }
 
+  // A seat's cards as the computer players read them, worked out once for
+  // each version of the hand and each trump and joker suit. The counted
+  // slots are the ten that SuitCount reads; the rest covers every slot.
+  // Ranks and suits are effective ones; bit r of a ranks mask stands for
+  // rank r. Of equal ranks, the card in the earlier slot is the pick.
+  struct SeatSummary {
+    std::uint64_t version = 0;
+    int trump = kNone;
+    int jokerSuit = kNone;
+    std::array<int, 6> counted{};  // SuitCount by counting suit 0..4, and in all
+    std::array<std::uint32_t, 5> countedRanks{};
+    int count = 0;
+    std::array<int, 5> suitCount{};
+    std::array<std::uint32_t, 5> ranks{};
+    std::array<std::array<std::int8_t, 17>, 5> cards{};  // by suit and rank where held
+    int high = kNoCard;
+    int low = kNoCard;
+    int lowPlain = kNoCard;  // the lowest that is not a trump
+  };
+  // Seat 0..3, under the given trump and joker suit (the contract's).
+  const SeatSummary& Summary(int seat, int trump, int jokerSuit) const {
+    const SeatSummary& sum = m_summaries[seat];
+    if (sum.version == m_versions[seat] && sum.trump == trump && sum.jokerSuit == jokerSuit) return sum;
+    return RebuildSummary(seat, trump, jokerSuit);
+  }
+
   // The Farmer's hand check after a deal (HandRedeal.cpp): no Ace, no face
   // card, no bower and no joker among slots 0..9.
   bool IsFarmersHand(int seat) const;
@@ -154,30 +180,39 @@ class clsHand {
   void ExchangeSort(int* cards, int count, int sortValue) const;
   void SortSouthByRank();
 
-  // Every write to m_hands goes with a Touch().
-  void Touch() { ++m_version; }
+  // Every write to m_hands goes with a Touch of the seats written.
+  void Touch(int seat) { ++m_versions[seat]; }
+  void TouchAll() {
+    for (std::uint64_t& version : m_versions) ++version;
+  }
   // The seat's visible cards as a set of card codes.
   std::uint64_t HeldMask(int seat) const {
-    if (m_heldVersion[seat] != m_version) RebuildHeldMask(seat);
+    if (m_heldVersion[seat] != m_versions[seat]) RebuildHeldMask(seat);
     return m_heldMask[seat];
   }
   void RebuildHeldMask(int seat) const;
+  const SeatSummary& RebuildSummary(int seat, int trump, int jokerSuit) const;
+  // The summary under the contract's trump and joker suit.
+  const SeatSummary& ContractSummary(int seat) const;
 
   Core& m_core;
   std::array<Hand, kSeats> m_hands{};
-  std::uint64_t m_version = 1;
+  std::array<std::uint64_t, kSeats> m_versions{1, 1, 1, 1};
   // Worked out from m_hands on demand; version 0 is never current.
   mutable std::array<std::uint64_t, kSeats> m_heldMask{};
   mutable std::array<std::uint64_t, kSeats> m_heldVersion{};
-  // Suit counts of SuitCount by counting suit 0..4 and in all (index 5),
-  // with the version and trump they were counted at.
-  struct SuitCounts {
-    std::uint64_t version = 0;
-    int trump = kNone;
-    std::array<int, 6> counts{};
+  mutable std::array<SeatSummary, kSeats> m_summaries{};
+  // The counting suit, effective suit and effective rank of every card code
+  // under the trump and joker suit they were worked out for.
+  struct CardKey {
+    std::int8_t counted, suit, rank;
   };
-  mutable std::array<SuitCounts, kSeats> m_suitCounts{};
+  mutable std::array<CardKey, kHighJoker + 1> m_cardKeys{};
+  mutable int m_keysTrump = -99;
+  mutable int m_keysJokerSuit = -99;
   std::array<Hand, kSeats> m_hidden{};
+  // Bit s set while m_hidden[seat][s] holds a card.
+  std::array<std::uint32_t, kSeats> m_hiddenSlots{};
   std::array<Hand, kSeats> m_dealt{};
   Row m_kitty{};
   Row m_hiddenKitty{};

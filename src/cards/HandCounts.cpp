@@ -40,25 +40,78 @@ int clsHand::CountSuitIn(const Hand& hand, int suit, bool bowers) const {
   return count;
 }
 
+const clsHand::SeatSummary& clsHand::ContractSummary(int seat) const {
+  return Summary(seat, m_core.trickcard->m_iTrumpsuit, m_core.trickcard->m_iJokerSuit);
+}
+
+// The computer players ask these many times per decision over the same
+// hands: read the seat once and keep the result while nothing changes.
+const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jokerSuit) const {
+  SeatSummary& sum = m_summaries[seat];
+  if (trump != m_keysTrump || jokerSuit != m_keysJokerSuit) {
+    for (int card = 0; card <= kHighJoker; ++card)
+      m_cardKeys[card] = {static_cast<std::int8_t>(CountingSuit(card, trump, true)),
+                          static_cast<std::int8_t>(EffectiveSuit(card, trump, jokerSuit)),
+                          static_cast<std::int8_t>(EffectiveRank(card, trump, jokerSuit))};
+    m_keysTrump = trump;
+    m_keysJokerSuit = jokerSuit;
+  }
+  sum.version = m_versions[seat];
+  sum.trump = trump;
+  sum.jokerSuit = jokerSuit;
+  sum.counted.fill(0);
+  sum.countedRanks.fill(0);
+  sum.count = 0;
+  sum.suitCount.fill(0);
+  sum.ranks.fill(0);
+  sum.high = sum.low = sum.lowPlain = kNoCard;
+  int highRank = 0, lowRank = 0, lowPlainRank = 0;
+  for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
+    const int card = m_hands[seat][slot];
+    if (card == kNoCard) continue;
+    int counted, suit, rank;
+    if (card >= 0 && card <= kHighJoker) {
+      const CardKey key = m_cardKeys[card];
+      counted = key.counted;
+      suit = key.suit;
+      rank = key.rank;
+    } else {
+      counted = CountingSuit(card, trump, true);
+      suit = EffectiveSuit(card, trump, jokerSuit);
+      rank = EffectiveRank(card, trump, jokerSuit);
+    }
+    const bool known = suit >= kDiamonds && suit <= kNoTrump && rank >= 0 && rank <= kHighJokerRank;
+    const std::uint32_t bit = known ? std::uint32_t{1} << rank : 0;
+    if (slot < kCountedSlots) {
+      ++sum.counted[5];
+      if (counted >= kDiamonds && counted <= kNoTrump) ++sum.counted[counted];
+      if (known) sum.countedRanks[suit] |= bit;
+    }
+    ++sum.count;
+    if (known) {
+      ++sum.suitCount[suit];
+      sum.ranks[suit] |= bit;
+      sum.cards[suit][rank] = static_cast<std::int8_t>(card);
+    }
+    if (sum.high == kNoCard || rank > highRank) {
+      sum.high = card;
+      highRank = rank;
+    }
+    if (sum.low == kNoCard || rank < lowRank) {
+      sum.low = card;
+      lowRank = rank;
+    }
+    if (suit != trump && (sum.lowPlain == kNoCard || rank < lowPlainRank)) {
+      sum.lowPlain = card;
+      lowPlainRank = rank;
+    }
+  }
+  return sum;
+}
+
 int clsHand::SuitCount(int seat, int suit) const {
   if (!ValidSeat(seat) || !CountableSuit(suit)) return 0;
-  // The computer players ask this many times per decision over the same
-  // hands: count all suits at once and keep them while nothing changes.
-  SuitCounts& cached = m_suitCounts[seat];
-  const int trump = m_core.trickcard->m_iTrumpsuit;
-  if (cached.version != m_version || cached.trump != trump) {
-    cached.counts.fill(0);
-    for (int slot = 0; slot < kCountedSlots; ++slot) {
-      const int card = m_hands[seat][slot];
-      if (card == kNoCard) continue;
-      ++cached.counts[5];
-      const int counted = CountingSuit(card, trump, true);
-      if (counted >= kDiamonds && counted <= kNoTrump) ++cached.counts[counted];
-    }
-    cached.version = m_version;
-    cached.trump = trump;
-  }
-  return cached.counts[suit == kAnySuit ? 5 : suit];
+  return ContractSummary(seat).counted[suit == kAnySuit ? 5 : suit];
 }
 
 int clsHand::SuitCountDealt(int seat, int suit) const {
@@ -93,8 +146,14 @@ bool clsHand::HighestNotPlayed(int card) const {
   const int rank = contract.EffectiveRank(card);
   const int holder = WhoHasCardValue(card);
   if (SuitCount(holder, suit) == AllSuitCount(suit)) return true;
+  const bool ranked = suit >= kDiamonds && suit <= kNoTrump && rank >= 0;
   for (int seat = 0; seat < kSeats; ++seat) {
     if (m_core.player->IsNotPlaying(seat)) continue;
+    if (ranked) {
+      // Any card of the suit ranked above it.
+      if (rank < kHighJokerRank && ContractSummary(seat).countedRanks[suit] >> (rank + 1)) return false;
+      continue;
+    }
     for (int slot = 0; slot < kCountedSlots; ++slot) {
       const int other = m_hands[seat][slot];
       if (other != kNoCard && contract.EffectiveSuit(other) == suit && contract.EffectiveRank(other) > rank)

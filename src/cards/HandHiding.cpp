@@ -1,6 +1,8 @@
 // Hidden cards: the computer players set cards aside to reason about the rest
 // of a hand, and the view hides a card while its play is animated. A hidden
 // card lies in the same slot it left, so un-hiding puts it back in place.
+#include <bit>
+
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
@@ -11,8 +13,9 @@ namespace fh {
 void clsHand::HideCard(int seat, int slot) {
   if (!ValidSeat(seat) || !ValidSlot(slot) || m_hands[seat][slot] == kNoCard) return;
   m_hidden[seat][slot] = m_hands[seat][slot];
+  m_hiddenSlots[seat] |= std::uint32_t{1} << slot;
   m_hands[seat][slot] = kNoCard;
-  Touch();
+  Touch(seat);
 }
 
 void clsHand::UnHideCard(int seat, int slot) {
@@ -23,7 +26,8 @@ void clsHand::UnHideCard(int seat, int slot) {
   if (InKittyExchange() && IsCardSelected(card)) return;
   m_hands[seat][slot] = card;
   m_hidden[seat][slot] = kNoCard;
-  Touch();
+  m_hiddenSlots[seat] &= ~(std::uint32_t{1} << slot);
+  Touch(seat);
 }
 
 void clsHand::HideSuit(int seat, int suit) {
@@ -81,7 +85,9 @@ void clsHand::HideSuitWithKitty(int suit) {
 
 void clsHand::UnHideAllCards(int seat) {
   if (!ValidSeat(seat)) return;
-  for (int slot = 0; slot < kMaxCardsInHand; ++slot) UnHideCard(seat, slot);
+  // The hidden slots in slot order.
+  for (std::uint32_t slots = m_hiddenSlots[seat]; slots != 0; slots &= slots - 1)
+    UnHideCard(seat, std::countr_zero(slots));
   if (seat == Maker() && InKittyExchange()) UnHideKitty(false);
 }
 

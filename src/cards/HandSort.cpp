@@ -29,10 +29,15 @@ struct SortKey {
 }  // namespace
 
 void clsHand::ExchangeSort(int* cards, int count, int s) const {
-  std::array<SortKey, kHighJoker + 1> keys;
-  for (int card = 0; card <= kHighJoker; ++card)
-    keys[card] = {m_core.trickcard->EffectiveSuit(card), m_core.trickcard->EffectiveRank(card)};
-  auto keyOf = [&](int card) { return card >= 0 && card <= kHighJoker ? keys[card] : SortKey{}; };
+  // The keys travel with their cards.
+  std::array<SortKey, kMaxCardsInHand> keys;
+  count = std::min(count, kMaxCardsInHand);
+  for (int k = 0; k < count; ++k) {
+    const int card = cards[k];
+    keys[k] = card >= 0 && card <= kHighJoker
+                  ? SortKey{m_core.trickcard->EffectiveSuit(card), m_core.trickcard->EffectiveRank(card)}
+                  : SortKey{};
+  }
 
   // The remainders keep the sign of the dividend, as the stored order -2 of
   // the kitty relies on.
@@ -47,7 +52,10 @@ void clsHand::ExchangeSort(int* cards, int count, int s) const {
 
   for (int k = 0; k < count; ++k)
     for (int l = k + 1; l < count; ++l)
-      if (belongsBefore(keyOf(cards[l]), keyOf(cards[k]))) std::swap(cards[k], cards[l]);
+      if (belongsBefore(keys[l], keys[k])) {
+        std::swap(cards[k], cards[l]);
+        std::swap(keys[k], keys[l]);
+      }
 }
 
 void clsHand::SortSouthByRank() {
@@ -57,7 +65,7 @@ void clsHand::SortSouthByRank() {
     return m_core.trickcard->EffectiveSuit(card) + 100 * m_core.trickcard->EffectiveRank(card);
   };
   std::sort(m_hands[0].begin(), m_hands[0].begin() + count, [&](int a, int b) { return key(a) < key(b); });
-  Touch();
+  Touch(0);
 }
 
 void clsHand::SortHands() {
@@ -69,7 +77,7 @@ void clsHand::SortHands() {
     return;
   }
   for (Hand& hand : m_hands) ExchangeSort(hand.data(), kSortedSlots, m_iSortSuit);
-  Touch();
+  TouchAll();
 }
 
 void clsHand::SortKitty() { ExchangeSort(m_kitty.data(), KittySlots(), m_iSortSuit); }
