@@ -29,13 +29,25 @@ struct clsAIEuchre::PlayContext {
   bool partnerWinning = false;
   // Cards marked for the trump settlement.
   bool settle = false;
+  // The reason for the card is kept only while South's reasons are
+  // collected; otherwise no text is made.
+  bool reasons = false;
   std::string prefix;
   std::string suffix;
 
-  void Hint(std::string p, std::string s) {
-    prefix = std::move(p);
-    suffix = std::move(s);
+  void Hint(const char* p, const char* s) {
+    if (!reasons) return;
+    prefix = p;
+    suffix = s;
   }
+  // A reason whose ending is made from the position.
+  template <class Suffix>
+  void HintWith(const char* p, Suffix&& s) {
+    if (!reasons) return;
+    prefix = p;
+    suffix = s();
+  }
+  std::string HighText() const { return GetCardText(high); }
 };
 
 namespace {
@@ -54,6 +66,7 @@ int clsAIEuchre::ChoosePlay(int seat) {
 
   PlayContext ctx;
   ctx.seat = seat;
+  ctx.reasons = seat == 0 && !sh.m_flgIgnoreHintText;
   ctx.skill = sh.GetSkill(sh.GetPers(seat));
   ctx.trump = Trump(m_core);
   ctx.led = trick.m_iSuitLed;
@@ -86,7 +99,6 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
   clsAIShared& sh = *m_core.aiShared;
   clsScorecard& sc = *m_core.scorecard;
   const int seat = ctx.seat;
-  const std::string highText = GetCardText(ctx.high);
 
   // 1. Forced plays. Label "(must play):".
   if (SuitCards(m_core, seat, kAnySuit) == 1) {
@@ -98,14 +110,17 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
     if (!IsTrump(m_core, card))
       ctx.Hint("play the ", ", following suit as required");
     else if (ctx.partnerWinning)
-      ctx.Hint("play the ", sh.Beats(card, ctx.high) ? ", since you are forced to beat your partner"
-                                                     : ", since your partner can win with the " + highText);
+      ctx.HintWith("play the ", [&] {
+        return sh.Beats(card, ctx.high) ? std::string(", since you are forced to beat your partner")
+                                        : ", since your partner can win with the " + ctx.HighText();
+      });
     else
       ctx.Hint("trump the winner with the ", "");
     const int highRank = ERank(m_core, ctx.high);
     if (IsTrump(m_core, ctx.high) &&
         (highRank == kRightBowerRank || (highRank == kLeftBowerRank && ERank(m_core, card) != kRightBowerRank)))
-      ctx.Hint("play the ", ", since you cannot beat the " + highText + " bower and must follow suit");
+      ctx.HintWith("play the ",
+                   [&] { return ", since you cannot beat the " + ctx.HighText() + " bower and must follow suit"; });
     return card;
   }
 
@@ -123,8 +138,9 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
         if (card == kNoCard) card = sh.PickHighRank(seat, ctx.led);
         if (card == kNoCard) card = PickDumpLow(seat);
       }
-      ctx.Hint("play the ",
-               ", to help the maker and prevent " + m_core.player->GetName(leader) + "'s Euchre from ending the game");
+      ctx.HintWith("play the ", [&] {
+        return ", to help the maker and prevent " + m_core.player->GetName(leader) + "'s Euchre from ending the game";
+      });
       return card;
     }
   }
@@ -141,9 +157,10 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
       if (other != kNoCard) card = other;
     }
     if (card == kNoCard) {
-      ctx.Hint("dump the lowest legal card, the ", ctx.misere
-                                                       ? ", since misere could possibly win the trick"
-                                                       : ", since your highest card does not beat the " + highText);
+      ctx.HintWith("dump the lowest legal card, the ", [&] {
+        return ctx.misere ? std::string(", since misere could possibly win the trick")
+                          : ", since your highest card does not beat the " + ctx.HighText();
+      });
       return PickDumpLow(seat);
     }
     const int rank = ERank(m_core, card);
@@ -199,9 +216,10 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
 
   // 8. Nothing chosen: throw the lowest legal card.
   if (card == kNoCard) {
-    ctx.Hint("dump the lowest legal card, the ", ctx.misere
-                                                     ? ", since misere could possibly win the trick"
-                                                     : ", since your highest card does not beat the " + highText);
+    ctx.HintWith("dump the lowest legal card, the ", [&] {
+      return ctx.misere ? std::string(", since misere could possibly win the trick")
+                        : ", since your highest card does not beat the " + ctx.HighText();
+    });
     ctx.settle = true;
     card = PickDumpLow(seat);
   }
@@ -219,7 +237,6 @@ int clsAIEuchre::FollowMisere(PlayContext& ctx) {
   const int lowestLed = sh.PickLowRank(seat, ctx.led);
   const bool cannotGoUnder = holdsLed && sh.Beats(lowestLed, ctx.high);
   const int winner = sh.PickClosestWinner(seat, ctx.led, ctx.high);
-  const std::string highText = GetCardText(ctx.high);
   int card = kNoCard;
   bool mustPlayJoker = false;
 
@@ -256,7 +273,8 @@ int clsAIEuchre::FollowMisere(PlayContext& ctx) {
       ctx.Hint("play the ", ", the closest winning card");
     } else {
       card = sh.PickClosestLoser(seat, ctx.led, ctx.high);
-      ctx.Hint("play the closest card, ", ", since you cannot win this trick due to the " + highText);
+      ctx.HintWith("play the closest card, ",
+                   [&] { return ", since you cannot win this trick due to the " + ctx.HighText(); });
     }
   } else if (safe && defender) {
     // "(misere safe):"
@@ -290,7 +308,7 @@ int clsAIEuchre::FollowMisere(PlayContext& ctx) {
       ctx.Hint("play the ", ", and attempt to take the trick");
     } else {
       card = PickDumpLow(seat);
-      ctx.Hint("dump the low ", ", since you cannot beat the " + highText);
+      ctx.HintWith("dump the low ", [&] { return ", since you cannot beat the " + ctx.HighText(); });
     }
   }
   return card;
@@ -315,7 +333,6 @@ int clsAIEuchre::FollowThird(PlayContext& ctx) {
   if (ctx.partnerWinning) return FollowThirdPartnerWinning(ctx);
   clsAIShared& sh = *m_core.aiShared;
   const int seat = ctx.seat;
-  const std::string highText = GetCardText(ctx.high);
   const int makerPartner = ctx.teams ? m_core.player->GetPartner(ctx.maker) : kNone;
   if (ctx.partner != ctx.maker && ctx.winner != ctx.maker && ctx.winner != makerPartner &&
       m_core.playfield->GetCard(ctx.maker) != kNoCard) {
@@ -332,7 +349,7 @@ int clsAIEuchre::FollowThird(PlayContext& ctx) {
     }
     return card;
   }
-  ctx.Hint("dump the low ", ", since you cannot win this trick due to the " + highText);
+  ctx.HintWith("dump the low ", [&] { return ", since you cannot win this trick due to the " + ctx.HighText(); });
   return PickDumpLow(seat);
 }
 
@@ -341,7 +358,6 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
   clsHand& hand = *m_core.hand;
   clsPlayfield& trick = *m_core.playfield;
   const int seat = ctx.seat;
-  const std::string highText = GetCardText(ctx.high);
   const int pc = trick.GetCard(ctx.partner);
   const int pcRank = ERank(m_core, pc);
   const bool ledBefore = trick.SuitRounds(ctx.led) > 0;
@@ -364,7 +380,7 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
     }
     if (card == kNoCard || oneAbove(card)) {
       ctx.settle = true;
-      ctx.Hint("dump the low ", ", since you cannot win this trick due to the " + highText);
+      ctx.HintWith("dump the low ", [&] { return ", since you cannot win this trick due to the " + ctx.HighText(); });
       return PickDumpLow(seat);
     }
     return card;
@@ -407,7 +423,7 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
     }
     ctx.settle = true;
     if (card != kNoCard) return card;
-    ctx.Hint("dump the ", ", since you won't beat the " + highText);
+    ctx.HintWith("dump the ", [&] { return ", since you won't beat the " + ctx.HighText(); });
     return PickDumpLow(seat);
   }
   // f, g, h: the last player can beat the partner's card.
@@ -444,7 +460,7 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
     }
     ctx.settle = true;
     if (card == kNoCard) {
-      ctx.Hint("dump the low ", ", since beating the " + highText + " is not possible");
+      ctx.HintWith("dump the low ", [&] { return ", since beating the " + ctx.HighText() + " is not possible"; });
       return PickDumpLow(seat);
     }
     return card;
@@ -468,7 +484,6 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
 int clsAIEuchre::FollowLast(PlayContext& ctx) {
   clsAIShared& sh = *m_core.aiShared;
   const int seat = ctx.seat;
-  const std::string highText = GetCardText(ctx.high);
   if (ctx.partnerWinning) {
     ctx.Hint("undercut your partner with the ", ", since they can win this trick");  // "(4th, dump, pard winning):"
     return PickDumpLow(seat);
@@ -481,7 +496,8 @@ int clsAIEuchre::FollowLast(PlayContext& ctx) {
   }
   const int card = sh.PickClosestWinner(seat, ctx.led, ctx.high);
   if (card == kNoCard) {
-    ctx.Hint("dump the low ", ", since you cannot go higher than the " + highText);  // "(cant take):"
+    ctx.HintWith("dump the low ",
+                 [&] { return ", since you cannot go higher than the " + ctx.HighText(); });  // "(cant take):"
     return PickDumpLow(seat);
   }
   // "(save high bower):" win with something cheaper later rather than spend
@@ -512,7 +528,8 @@ int clsAIEuchre::SettleTrump(PlayContext& ctx, int card) {
   const int highRank = ERank(m_core, ctx.high);
   if (IsTrump(m_core, ctx.high) && !ctx.partnerWinning &&
       (highRank == kRightBowerRank || (highRank == kLeftBowerRank && ERank(m_core, card) != kRightBowerRank)))
-    ctx.Hint("play the ", ", since you cannot beat the " + GetCardText(ctx.high) + " bower and must fullow suit");
+    ctx.HintWith("play the ",
+                 [&] { return ", since you cannot beat the " + ctx.HighText() + " bower and must fullow suit"; });
   return card;
 }
 

@@ -195,6 +195,7 @@ std::string clsBot::GetAvailableBotNames(bool update) {
   for (size_t i = 0; i < names.size(); ++i) joined += (i ? "," : "") + names[i];
   m_availableNames = joined;
   m_availableList = names;
+  ++m_availableListVersion;
   return m_availableNames;
 }
 
@@ -210,6 +211,16 @@ int clsBot::GetPers(int seat) {
   // even when the human's own name happens to be a character's name.
   const int coach = m_core.table ? m_core.table->m_iHelpStyle : 4;
   if (seat == 0 || !m_core.player) return coach;
+  if (seat >= 1 && seat <= 3) {
+    const std::string& name = m_core.player->SeatName(seat);
+    SeatPers& known = m_seatPers[seat];
+    if (known.listVersion != m_availableListVersion || known.name != name) {
+      known.name = name;
+      known.pers = FindPerson(name);
+      known.listVersion = m_availableListVersion;
+    }
+    return known.pers == -2 ? coach : known.pers;
+  }
   const int pers = FindPerson(m_core.player->GetName(seat));
   return pers == -2 ? coach : pers;
 }

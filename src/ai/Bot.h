@@ -83,6 +83,15 @@ class clsBot {
   std::array<Personality, kPersonalities> m_pers;
   std::string m_availableNames;
   std::vector<std::string> m_availableList;
+  // Changes with every new list of available names.
+  unsigned m_availableListVersion = 1;
+  // GetPers asks for every decision: the last answer for each seat's name.
+  struct SeatPers {
+    std::string name;
+    unsigned listVersion = 0;
+    int pers = -2;
+  };
+  std::array<SeatPers, 4> m_seatPers;
 };
 
 }  // namespace fh

@@ -1,5 +1,7 @@
 #include "cards/Hand.h"
 
+#include <bit>
+
 #include "cards/CardModel.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
@@ -148,8 +150,9 @@ int clsHand::CountCardsKitty() const {
 int clsHand::CountJokers(int seat) const {
   if (!ValidSeat(seat) || !m_core.scorecard || m_core.scorecard->m_iJokers == 0) return 0;
   int count = 0;
+  // Held or set aside: as Card2Index finds it.
   for (int joker : {kLowJoker, kHighJoker})
-    if (Card2Index(seat, joker) != kNoCard) ++count;
+    if (HasCardValue(seat, joker) || IsCardHidden(seat, joker) != kNoCard) ++count;
   return count;
 }
 
@@ -174,8 +177,10 @@ int clsHand::Card2Index(int seat, int card) const {
 
 int clsHand::IsCardHidden(int seat, int card) const {
   if (!ValidSeat(seat) || !IsCardCode(card)) return kNoCard;
-  for (int slot = 0; slot < kMaxCardsInHand; ++slot)
+  for (std::uint32_t slots = m_hiddenSlots[seat]; slots != 0; slots &= slots - 1) {
+    const int slot = std::countr_zero(slots);
     if (m_hidden[seat][slot] == card) return slot;
+  }
   return kNoCard;
 }
 

@@ -56,6 +56,8 @@ class clsPlayer {
   // Seat 0 the human's name; 200 / 100 both names of a side joined by
   // " and "; seats 1..3 their players; other codes their seat names.
   std::string GetName(int seat) const;
+  // The name of a seat 0..3 as GetName gives it, without a copy.
+  const std::string& SeatName(int seat) const { return m_seats[seat].name; }
   // Drops every "and " and keeps 12 characters; South is not renamed here.
   void SetName(int seat, const std::string& name);
   // Renames South (12 characters, rude words replaced) and points the
