@@ -58,17 +58,27 @@ void TableScene::DrawCard(QImage& dest, int card, int x, int y, bool shadow, con
       m_win32.BlitRoundedWithShadow(dest, m_pics.cards.image, x, y, 8, roundness, cell);
       return;
     }
-    if (m_card.size() != QSize(cx, cy)) m_card = QImage(cx, cy, kSurfaceFormat);
-    if (fade) {
-      // The cloth shows through a faded card.
-      m_card.fill(Qt::black);
-      BlitPicture(m_card, m_background->copy(x, y, cx, cy), 0, 0);
-      SafeAlphaBlend(m_card, m_card.rect(), m_pics.cards.image, cell, opacity);
-    } else {
-      BlitPicture(m_card, m_pics.cards.image.copy(cell), 0, 0);
+    // A faded card depends on the cloth under it: the same card at the same
+    // place on the same cloth is made once.
+    const FadeKey key{card, fade ? x : 0, fade ? y : 0, fade ? opacity : 255, tintIt ? tint.rgb() : 0u,
+                      fade ? m_background->cacheKey() : 0, m_pics.cards.image.cacheKey()};
+    auto hit = m_fadeCache.find(key);
+    if (hit == m_fadeCache.end()) {
+      // Cards come and go as the hands change; old ones are let go.
+      if (m_fadeCache.size() > 64) m_fadeCache.clear();
+      QImage made(cx, cy, kSurfaceFormat);
+      if (fade) {
+        // The cloth shows through a faded card.
+        made.fill(Qt::black);
+        BlitPicture(made, m_background->copy(x, y, cx, cy), 0, 0);
+        SafeAlphaBlend(made, made.rect(), m_pics.cards.image, cell, opacity);
+      } else {
+        BlitPicture(made, m_pics.cards.image.copy(cell), 0, 0);
+      }
+      if (tintIt) TransDrawShadowedRect(made, 0, 0, cx, cy, tint, 64);
+      hit = m_fadeCache.emplace(key, made).first;
     }
-    if (tintIt) TransDrawShadowedRect(m_card, 0, 0, cx, cy, tint, 64);
-    m_win32.BlitRoundedWithShadow(dest, m_card, x, y, 8, roundness);
+    m_win32.BlitRoundedWithShadow(dest, hit->second, x, y, 8, roundness);
     return;
   }
   if (card == -1) {

@@ -136,7 +136,14 @@ class TableScene {
   const TableGeometry* m_geo = nullptr;
   const LayoutInput* m_in = nullptr;
   FileSearch* m_search = nullptr;
-  QImage m_card;  // picCard: the one-card scratch
+  // Faded and tinted cards as drawn (picCard, kept per card and place).
+  struct FadeKey {
+    int card, x, y, opacity;
+    QRgb tint;
+    qint64 background, sheet;
+    auto operator<=>(const FadeKey&) const = default;
+  };
+  std::map<FadeKey, QImage> m_fadeCache;
   std::map<std::string, PictureSlot> m_faceCache;
 };
 
