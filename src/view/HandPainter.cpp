@@ -1,5 +1,6 @@
 // The hands, the kitty and single cards.
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 #include "ai/AIShared.h"
@@ -206,6 +207,10 @@ void TableScene::DrawSideHand(int seat) {
     y0 = top + (m_settings.m_flgViewFaces ? m_in->textH : 18);
   }
   const bool high = m_core.scorecard && m_core.scorecard->m_flgSortHigh;
+  struct Placed {
+    int card, x, y;
+  };
+  std::vector<Placed> placed;
   int row = -1, column = 0, lastSuit = -99, drawn = 0;
   for (int i = 0; i < clsHand::kMaxCardsInHand && drawn < held; ++i) {
     const int slot = high ? clsHand::kMaxCardsInHand - 1 - i : i;
@@ -220,10 +225,15 @@ void TableScene::DrawSideHand(int seat) {
     const int y = y0 + static_cast<int>(row * rowStep);
     const int x = seat == 3 ? static_cast<int>(m_dest->width() - 12 - cx - column * step)
                             : x0 + static_cast<int>(column * step);
-    DrawCard(*m_dest, card, x, y, true, kNoTint, 255);
+    placed.push_back({card, x, y});
     ++column;
     ++drawn;
   }
+  // Row by row, left to right, so every card's corner index shows; East's
+  // mirrored rows are drawn from their left end too.
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  for (const Placed& p : placed) DrawCard(*m_dest, p.card, p.x, p.y, true, kNoTint, 255);
 }
 
 void TableScene::DrawKitty(int count) {

@@ -143,12 +143,17 @@ void TableScene::DrawSeatLabel(int seat) {
   const int W = m_dest->width();
   const int cy = m_core.deck ? m_core.deck->m_iCardY : 96;
   if (IsFaceUp(seat)) {
-    const int bw = m_buttons.GetBrassButtonWidth(7), bh = m_buttons.GetBrassButtonHeight(7);
+    // A brass label over the cards, wide enough for the name and the bid.
+    const QString label = BidLabel(seat);
+    const int textW = QFontMetrics(TableFont("Arial", 9.5, true)).horizontalAdvance(label);
+    const int size = std::max(7, m_buttons.CalcSmallBrassButtonConst(textW + 24));
+    const int bw = m_buttons.GetBrassButtonWidth(size), bh = m_buttons.GetBrassButtonHeight(size);
     int x = seat == 3 ? W - 12 - bw : m_geo->cardsLeft[seat];
-    if (seat == 2) x = m_geo->faceX[2];
     int y = m_geo->cardsTop[seat] - bh - 2;
     if (seat == 1) y -= cy / 2;
-    m_buttons.DrawBrassButton(*m_dest, x, y, BidLabel(seat), 7, -1, false, 0, "Arial");
+    // North's label stands on its name line, above its rows of cards.
+    if (seat == 2) x = m_geo->faceX[2], y = std::max(0, m_geo->cardsTop[2] - 2);
+    m_buttons.DrawBrassButton(*m_dest, x, y, label, size, -1, false, 0, "Arial");
     return;
   }
   const QFont font = Font();
