@@ -254,9 +254,13 @@ void frmView::ResizeTable() {
 void frmView::CheckScaling() {
   if (!m_core) return;
   const ScaleChoice choice = ChooseScale(m_layout.viewW, m_layout.viewH, m_settings.scaleGraphics);
+  const bool loaded = m_skins && m_skins->pictures.cards.HasPicture();
   if (choice.drawScale == m_settings.drawScale && choice.cardScale == m_settings.cardScale &&
-      m_flgPicturesChecked)
+      (m_flgPicturesChecked || loaded)) {
+    // Pictures loaded at this scale (by startup or a skin) need no reload.
+    m_flgPicturesChecked = true;
     return;
+  }
   m_settings.drawScale = choice.drawScale;
   m_settings.cardScale = choice.cardScale;
   if (m_core->deck) m_core->deck->m_sngScaleFactor = choice.cardScale;
