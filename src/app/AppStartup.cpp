@@ -250,6 +250,8 @@ void App::StepHumanPlayer() {
   WriteStartupLog("STEP 14: Creating the human player... ");
   // The name from the settings (step 1g), or the one the command line gave.
   m_core->player->SetPosition(0, Trim(m_core->player->GetMyOfflineName()));
+  // The other seats get their computer players.
+  for (int seat = 1; seat <= 3; ++seat) m_core->player->SetPosition(seat, "");
   m_host->PumpEvents();
 }
 

@@ -80,6 +80,7 @@ int clsEngine::PlayCard(int seat) {
   // 10.
   const int card = hand.GetCard(seat, slot);
   if (card == kNoCard) return result;
+  if (!m_flgReplayToRound && !m_flgPlayoutGame) m_core.host.AnimateCardPlay(seat, slot, card);
   pf.AddCard(seat, card);
   StopHinting();
   hand.SetCard(seat, slot, kNoCard);

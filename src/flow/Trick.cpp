@@ -125,6 +125,7 @@ int clsEngine::NewTrick(int leader) {
     if (!m_flgPlayoutGame) table.RefreshView();
     pl.m_iPosTaunting = -2;
     table.ShowTurnIndicator(winner);
+    if (!InPlayout()) m_core.host.AnimateTrickToWinner(winner);
     tc.AddTaken(winner);
   }
   pf.SetCards(-2, -2, -2, -2);
