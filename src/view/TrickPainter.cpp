@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
@@ -46,6 +47,8 @@ void TableScene::DrawBidGrid() {
   if (!m_dest || !m_geo || !m_geo->valid || !m_core.table || !m_core.table->m_flgBidGridShown) return;
   if (!m_core.trickcard || !m_pics.bidCards.HasPicture()) return;
   const clsTrickcard& tc = *m_core.trickcard;
+  // The coach's suggested bid shows in yellow while the hint is up.
+  const int bidHint = m_core.aiShared ? m_core.aiShared->m_iBidHint : m_bidPanel.m_iBidHint;
   const float s = m_settings.drawScale;
   const int left = m_geo->panelLeft, top = m_geo->panelTop;
   m_win32.BlitWithShadow(*m_dest, m_pics.bidCards.image, left, top, 4);
@@ -71,7 +74,7 @@ void TableScene::DrawBidGrid() {
       const int bid = tc.CalcBidValue(tricks, clsTrickcard::ConvertGridToSuit(column));
       const int x = m_geo->grid.left + column * cw, y = m_geo->grid.top + row * ch;
       if (tc.IsBidValid(bid)) {
-        const QColor colour = bid == m_bidPanel.m_iBidHint ? QColor(Qt::yellow) : QColor(Qt::white);
+        const QColor colour = bid == bidHint ? QColor(Qt::yellow) : QColor(Qt::white);
         drawCell(x, y, SlotWidth(m_pics.bidOK), m_pics.bidOK, QString::number(bid), colour, true);
       } else {
         drawCell(x, y, cw, m_pics.bidOK, historyText(bid), Qt::white, false);
@@ -90,14 +93,14 @@ void TableScene::DrawBidGrid() {
   const int misPoints = m_core.scorecard ? m_core.scorecard->GetPointsForMisere() : 250;
   if (tc.IsBidValid(kBidMisere))
     drawCell(x, y, SlotWidth(m_pics.bidOK), m_pics.bidOK, misPrefix + QString::number(misPoints),
-             kBidMisere == m_bidPanel.m_iBidHint ? QColor(Qt::yellow) : QColor(Qt::white), true);
+             kBidMisere == bidHint ? QColor(Qt::yellow) : QColor(Qt::white), true);
   else
     drawCell(x, y, cw, m_pics.bidOK, historyText(kBidMisere), Qt::white, false);
   x += S(101, s);
   const int openPoints = m_core.scorecard ? m_core.scorecard->GetPointsforOpenMisere() : 500;
   if (tc.IsBidValid(kBidOpenMisere))
     drawCell(x, y, SlotWidth(m_pics.bidOK), m_pics.bidOK, "Open-" + QString::number(openPoints),
-             kBidOpenMisere == m_bidPanel.m_iBidHint ? QColor(Qt::yellow) : QColor(Qt::white), true);
+             kBidOpenMisere == bidHint ? QColor(Qt::yellow) : QColor(Qt::white), true);
   else
     drawCell(x, y, cw, m_pics.bidOK, historyText(kBidOpenMisere), Qt::white, false);
 
