@@ -74,9 +74,14 @@ void clsHand::SetCardDealt(int seat, int slot, int card) {
 
 void clsHand::RebuildHeldMask(int seat) const {
   std::uint64_t mask = 0;
-  for (int card : m_hands[seat])
+  int count = 0;
+  for (int card : m_hands[seat]) {
+    if (card == kNoCard) continue;
+    ++count;
     if (IsCardCode(card)) mask |= std::uint64_t{1} << card;
+  }
   m_heldMask[seat] = mask;
+  m_heldCount[seat] = count;
   m_heldVersion[seat] = m_versions[seat];
 }
 
@@ -130,14 +135,6 @@ int clsHand::GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitt
 int clsHand::GetKittySize() const {
   if (!m_core.scorecard) return 0;
   return m_core.scorecard->GetCardsInDeck() % 10 + m_core.scorecard->m_iJokers;
-}
-
-int clsHand::CountCards(int seat) const {
-  if (!ValidSeat(seat)) return 0;
-  int count = 0;
-  for (int card : m_hands[seat])
-    if (card != kNoCard) ++count;
-  return count;
 }
 
 int clsHand::CountCardsKitty() const {

@@ -62,7 +62,11 @@ class clsHand {
   int GetKittySize() const;
 
   // --- counts and lookups ---
-  int CountCards(int seat) const;
+  int CountCards(int seat) const {
+    if (!ValidSeat(seat)) return 0;
+    if (m_heldVersion[seat] != m_versions[seat]) RebuildHeldMask(seat);
+    return m_heldCount[seat];
+  }
   int CountCardsKitty() const;
   int CountJokers(int seat) const;
   bool HasCard(int seat, int suit, int rank) const { return HasCardValue(seat, suit * 13 + rank); }
@@ -185,7 +189,8 @@ class clsHand {
   void TouchAll() {
     for (std::uint64_t& version : m_versions) ++version;
   }
-  // The seat's visible cards as a set of card codes.
+  // The seat's visible cards as a set of card codes (with the count of
+  // occupied slots).
   std::uint64_t HeldMask(int seat) const {
     if (m_heldVersion[seat] != m_versions[seat]) RebuildHeldMask(seat);
     return m_heldMask[seat];
@@ -200,14 +205,26 @@ class clsHand {
   std::array<std::uint64_t, kSeats> m_versions{1, 1, 1, 1};
   // Worked out from m_hands on demand; version 0 is never current.
   mutable std::array<std::uint64_t, kSeats> m_heldMask{};
+  mutable std::array<int, kSeats> m_heldCount{};  // occupied slots
   mutable std::array<std::uint64_t, kSeats> m_heldVersion{};
   mutable std::array<SeatSummary, kSeats> m_summaries{};
-  // The counting suit, effective suit and effective rank of every card code
-  // under the trump and joker suit they were worked out for.
+  // What a card adds to a summary under the trump and joker suit the keys
+  // were worked out for: its counting suit (6 when none of 0..4), its
+  // effective suit (5 when the suit or the rank is out of range), its
+  // effective rank and rank bit, and whether it is not a trump.
   struct CardKey {
     std::int8_t counted, suit, rank;
+    bool plain;
+    std::uint32_t bit;
   };
-  mutable std::array<CardKey, kHighJoker + 1> m_cardKeys{};
+  static CardKey KeyOf(int card, int trump, int jokerSuit);
+  using CardKeys = std::array<CardKey, kHighJoker + 1>;
+  const CardKeys& KeysFor(int trump, int jokerSuit) const;
+  // The keys for each trump and joker suit of none or 0..4, made when first
+  // needed; other values share one more table.
+  mutable std::array<CardKeys, 36> m_keyTables{};
+  mutable std::array<bool, 36> m_keyTableMade{};
+  mutable CardKeys m_cardKeys{};
   mutable int m_keysTrump = -99;
   mutable int m_keysJokerSuit = -99;
   std::array<Hand, kSeats> m_hidden{};

@@ -1,4 +1,6 @@
 // Suit counts and rank picks over the hands and the kitty.
+#include <algorithm>
+
 #include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
@@ -44,68 +46,85 @@ const clsHand::SeatSummary& clsHand::ContractSummary(int seat) const {
   return Summary(seat, m_core.trickcard->m_iTrumpsuit, m_core.trickcard->m_iJokerSuit);
 }
 
+clsHand::CardKey clsHand::KeyOf(int card, int trump, int jokerSuit) {
+  const int counted = CountingSuit(card, trump, true);
+  const int suit = EffectiveSuit(card, trump, jokerSuit);
+  const int rank = EffectiveRank(card, trump, jokerSuit);
+  const bool known = suit >= kDiamonds && suit <= kNoTrump && rank >= 0 && rank <= kHighJokerRank;
+  return {static_cast<std::int8_t>(counted >= kDiamonds && counted <= kNoTrump ? counted : 6),
+          static_cast<std::int8_t>(known ? suit : 5), static_cast<std::int8_t>(rank), suit != trump,
+          known ? std::uint32_t{1} << rank : 0};
+}
+
 // The computer players ask these many times per decision over the same
 // hands: read the seat once and keep the result while nothing changes.
-const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jokerSuit) const {
-  SeatSummary& sum = m_summaries[seat];
-  if (trump != m_keysTrump || jokerSuit != m_keysJokerSuit) {
-    for (int card = 0; card <= kHighJoker; ++card)
-      m_cardKeys[card] = {static_cast<std::int8_t>(CountingSuit(card, trump, true)),
-                          static_cast<std::int8_t>(EffectiveSuit(card, trump, jokerSuit)),
-                          static_cast<std::int8_t>(EffectiveRank(card, trump, jokerSuit))};
+const clsHand::CardKeys& clsHand::KeysFor(int trump, int jokerSuit) const {
+  const auto index = [](int suit) { return suit == kNone ? 0 : (suit >= kDiamonds && suit <= kNoTrump ? suit + 1 : -1); };
+  const int t = index(trump), j = index(jokerSuit);
+  CardKeys* keys = &m_cardKeys;
+  if (t >= 0 && j >= 0) {
+    keys = &m_keyTables[t * 6 + j];
+    if (m_keyTableMade[t * 6 + j]) return *keys;
+    m_keyTableMade[t * 6 + j] = true;
+  } else if (trump == m_keysTrump && jokerSuit == m_keysJokerSuit) {
+    return *keys;
+  } else {
     m_keysTrump = trump;
     m_keysJokerSuit = jokerSuit;
+  }
+  for (int card = 0; card <= kHighJoker; ++card) (*keys)[card] = KeyOf(card, trump, jokerSuit);
+  return *keys;
+}
+
+const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jokerSuit) const {
+  const CardKeys& keys = KeysFor(trump, jokerSuit);
+  // Index 5 of the suits and 6 of the counting suits take what counts nowhere.
+  std::array<int, 7> counted{};
+  std::array<std::uint32_t, 6> countedRanks{}, ranks{};
+  std::array<int, 6> suitCount{};
+  int count = 0;
+  int high = kNoCard, low = kNoCard, lowPlain = kNoCard;
+  // Every rank lies between these, so the first card always takes the lead.
+  int highRank = -1000, lowRank = 1000, lowPlainRank = 1000;
+  SeatSummary& sum = m_summaries[seat];
+  const Hand& hand = m_hands[seat];
+  for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
+    const int card = hand[slot];
+    if (card == kNoCard) continue;
+    const CardKey key = card >= 0 && card <= kHighJoker ? keys[card] : KeyOf(card, trump, jokerSuit);
+    if (slot < kCountedSlots) {
+      ++counted[5];
+      ++counted[key.counted];
+      countedRanks[key.suit] |= key.bit;
+    }
+    ++count;
+    ++suitCount[key.suit];
+    ranks[key.suit] |= key.bit;
+    if (key.suit < 5) sum.cards[key.suit][key.rank] = static_cast<std::int8_t>(card);
+    if (key.rank > highRank) {
+      high = card;
+      highRank = key.rank;
+    }
+    if (key.rank < lowRank) {
+      low = card;
+      lowRank = key.rank;
+    }
+    if (key.plain && key.rank < lowPlainRank) {
+      lowPlain = card;
+      lowPlainRank = key.rank;
+    }
   }
   sum.version = m_versions[seat];
   sum.trump = trump;
   sum.jokerSuit = jokerSuit;
-  sum.counted.fill(0);
-  sum.countedRanks.fill(0);
-  sum.count = 0;
-  sum.suitCount.fill(0);
-  sum.ranks.fill(0);
-  sum.high = sum.low = sum.lowPlain = kNoCard;
-  int highRank = 0, lowRank = 0, lowPlainRank = 0;
-  for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
-    const int card = m_hands[seat][slot];
-    if (card == kNoCard) continue;
-    int counted, suit, rank;
-    if (card >= 0 && card <= kHighJoker) {
-      const CardKey key = m_cardKeys[card];
-      counted = key.counted;
-      suit = key.suit;
-      rank = key.rank;
-    } else {
-      counted = CountingSuit(card, trump, true);
-      suit = EffectiveSuit(card, trump, jokerSuit);
-      rank = EffectiveRank(card, trump, jokerSuit);
-    }
-    const bool known = suit >= kDiamonds && suit <= kNoTrump && rank >= 0 && rank <= kHighJokerRank;
-    const std::uint32_t bit = known ? std::uint32_t{1} << rank : 0;
-    if (slot < kCountedSlots) {
-      ++sum.counted[5];
-      if (counted >= kDiamonds && counted <= kNoTrump) ++sum.counted[counted];
-      if (known) sum.countedRanks[suit] |= bit;
-    }
-    ++sum.count;
-    if (known) {
-      ++sum.suitCount[suit];
-      sum.ranks[suit] |= bit;
-      sum.cards[suit][rank] = static_cast<std::int8_t>(card);
-    }
-    if (sum.high == kNoCard || rank > highRank) {
-      sum.high = card;
-      highRank = rank;
-    }
-    if (sum.low == kNoCard || rank < lowRank) {
-      sum.low = card;
-      lowRank = rank;
-    }
-    if (suit != trump && (sum.lowPlain == kNoCard || rank < lowPlainRank)) {
-      sum.lowPlain = card;
-      lowPlainRank = rank;
-    }
-  }
+  std::copy_n(counted.begin(), 6, sum.counted.begin());
+  std::copy_n(countedRanks.begin(), 5, sum.countedRanks.begin());
+  sum.count = count;
+  std::copy_n(suitCount.begin(), 5, sum.suitCount.begin());
+  std::copy_n(ranks.begin(), 5, sum.ranks.begin());
+  sum.high = high;
+  sum.low = low;
+  sum.lowPlain = lowPlain;
   return sum;
 }
 
