@@ -3,7 +3,6 @@
 #include "ai/AIEuchre.h"
 #include "ai/AIShared.h"
 #include "cards/Deck.h"
-#include "platform/core/TextUtil.h"
 
 namespace fh {
 
@@ -11,16 +10,24 @@ using namespace ai;
 
 namespace {
 constexpr int kKing = 11, kQueen = 10, kNine = 7, kEight = 6, kSeven = 5;
+
+// The discards chosen so far (the cards of the pass selection).
+int ChosenDiscards(const clsHand& hand) {
+  int chosen = 0;
+  for (int slot = 0; slot < clsHand::kMaxKitty; ++slot)
+    if (hand.GetPassSelections(slot) != kNoCard) ++chosen;
+  return chosen;
 }
+}  // namespace
 
 void clsAIEuchre::UnHideMakerCards(int maker) {
   clsHand& hand = *m_core.hand;
   hand.UnHideAllCards(maker);
   hand.UnHideKitty(false);
   // The discards chosen so far stay out of the choice.
-  for (const std::string& text : Split(hand.GetPassSelectionString(), ',')) {
-    const int card = CardFromText(Trim(text));
-    if (card != kNoCard) hand.HideCardWithKitty(card);
+  for (int slot = 0; slot < clsHand::kMaxKitty; ++slot) {
+    const int card = hand.GetPassSelections(slot);
+    if (card >= 0 && card <= kHighJoker) hand.HideCardWithKitty(card);
   }
 }
 
@@ -72,7 +79,7 @@ int clsAIEuchre::ChooseMisereDiscard(int maker) {
   clsHand& hand = *m_core.hand;
   clsAIShared& sh = *m_core.aiShared;
   const int low = m_core.deck->LowRankInDeck();
-  const int left = hand.GetKittySize() - (static_cast<int>(hand.GetPassSelectionString().size()) + 1) / 3;
+  const int left = hand.GetKittySize() - ChosenDiscards(hand);
   const auto count = [&](int s) { return hand.SuitCountWithKitty(s); };
   const auto high = [&](int s) { return hand.PickHighRankWithKitty(s); };
   const auto lowest = [&](int s) { return hand.PickLowRankWithKitty(s); };
@@ -172,7 +179,7 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
   const bool suitContract = t >= 0 && t <= 3;
   const int skill = sh.GetSkill(sh.GetPers(maker));
   const int marker = kLowJoker + JokersInDeck(m_core);
-  const int left = hand.GetKittySize() - (static_cast<int>(hand.GetPassSelectionString().size()) + 1) / 3;
+  const int left = hand.GetKittySize() - ChosenDiscards(hand);
   const auto count = [&](int s) { return hand.SuitCountWithKitty(s); };
   const auto rank = [&](int c) { return ERank(m_core, c); };
   const auto hideTrumps = [&] {

@@ -28,6 +28,7 @@ void clsHand::ClearCards() {
     m_hidden[seat].fill(kNoCard);
     m_hiddenSlots[seat] = 0;
     m_dealt[seat].fill(kNoCard);
+    ++m_dealtVersion;
   }
   m_kitty.fill(kNoCard);
   m_hiddenKitty.fill(kNoCard);
@@ -66,6 +67,7 @@ void clsHand::SetCardDealt(int seat, int slot, int card) {
   }
   if (!ValidSeat(seat) || !ValidSlot(slot)) return;
   m_dealt[seat][slot] = card;
+  ++m_dealtVersion;
   m_hands[seat][slot] = card;
   Touch(seat);
   m_hidden[seat][slot] = kNoCard;
@@ -92,6 +94,7 @@ int clsHand::GetCardDealt(int seat, int slot) const {
 
 void clsHand::SaveDealtHands() {
   m_dealt = m_hands;
+  ++m_dealtVersion;
   for (Hand& hidden : m_hidden) hidden.fill(kNoCard);
   m_hiddenSlots.fill(0);
 }

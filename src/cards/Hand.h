@@ -231,6 +231,15 @@ class clsHand {
   // Bit s set while m_hidden[seat][s] holds a card.
   std::array<std::uint32_t, kSeats> m_hiddenSlots{};
   std::array<Hand, kSeats> m_dealt{};
+  // Changes with every write to m_dealt; the dealt suit counts by counting
+  // suit 0..4 and in all, with the version and trump they were made at.
+  std::uint64_t m_dealtVersion = 1;
+  struct DealtCounts {
+    std::uint64_t version = 0;
+    int trump = kNone;
+    std::array<int, 6> counts{};
+  };
+  mutable std::array<DealtCounts, kSeats> m_dealtCounts{};
   Row m_kitty{};
   Row m_hiddenKitty{};
   Row m_selection{};

@@ -134,7 +134,22 @@ int clsHand::SuitCount(int seat, int suit) const {
 }
 
 int clsHand::SuitCountDealt(int seat, int suit) const {
-  return ValidSeat(seat) ? CountSuitIn(m_dealt[seat], suit, true) : 0;
+  if (!ValidSeat(seat) || !CountableSuit(suit)) return 0;
+  DealtCounts& dealt = m_dealtCounts[seat];
+  const int trump = m_core.trickcard->m_iTrumpsuit;
+  if (dealt.version != m_dealtVersion || dealt.trump != trump) {
+    dealt.counts.fill(0);
+    for (int slot = 0; slot < kCountedSlots; ++slot) {
+      const int card = m_dealt[seat][slot];
+      if (card == kNoCard) continue;
+      ++dealt.counts[5];
+      const int counted = CountingSuit(card, trump, true);
+      if (counted >= kDiamonds && counted <= kNoTrump) ++dealt.counts[counted];
+    }
+    dealt.version = m_dealtVersion;
+    dealt.trump = trump;
+  }
+  return dealt.counts[suit == kAnySuit ? 5 : suit];
 }
 
 int clsHand::SuitCountNoTrump(int seat, int suit) const {
