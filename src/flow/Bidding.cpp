@@ -1,7 +1,9 @@
 // The auction: each seat calls in turn from the dealer's left until the bid
 // mode and rebid rule say it is over; all passes and inkle auctions redeal.
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "ai/AIEuchre.h"
@@ -30,11 +32,22 @@ std::vector<std::string> HistoryEntries(const std::string& history) {
   return entries;
 }
 
-// True when the last `count` calls of the history are passes.
-bool EndsWithPasses(const std::vector<std::string>& entries, size_t count) {
-  if (entries.size() < count) return false;
-  return std::all_of(entries.end() - static_cast<long>(count), entries.end(),
-                     [](const std::string& e) { return e == "P"; });
+// True when the last `count` (at most four) calls of the history are
+// passes. Read in place: it is asked after every call.
+bool EndsWithPasses(std::string_view history, size_t count) {
+  std::array<std::string_view, 4> last;
+  size_t calls = 0;
+  for (size_t start = 0;;) {
+    const size_t comma = history.find(',', start);
+    const std::string_view entry = history.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    if (!entry.empty()) last[calls++ % last.size()] = entry;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (calls < count) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (last[(calls - 1 - i) % last.size()] != "P") return false;
+  return true;
 }
 }  // namespace
 
@@ -113,9 +126,9 @@ void clsEngine::NewBid() {
       if (m_flgRebidHand || m_flgRedealHand || m_flgNewGame) return;
       const int high = tc.GetHighBidder();
       if (high != -2 && mode != "1") {
-        const auto entries = HistoryEntries(tc.GetBidHistory());
+        const std::string& history = tc.GetBidHistory();
         if (!m_flgReplayToRound)
-          complete = (rebidNone && EndsWithPasses(entries, 3)) || EndsWithPasses(entries, 4);
+          complete = (rebidNone && EndsWithPasses(history, 3)) || EndsWithPasses(history, 4);
         complete = complete || tc.GetHighestBid(high) == kTenNoTrump;
       }
       // A replayed auction ends with its recorded calls.

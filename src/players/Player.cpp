@@ -66,15 +66,6 @@ int clsPlayer::GetPartner(int seat) const {
   return (seat + 2) % 4;
 }
 
-bool clsPlayer::IsNotPlaying(int seat) const {
-  if (seat == -1) {
-    for (bool out : m_notPlaying)
-      if (out) return true;
-    return false;
-  }
-  return !ValidSeat(seat) || m_notPlaying[seat];
-}
-
 void clsPlayer::SetNotPlaying(int seat, bool notPlaying) {
   if (ValidSeat(seat)) m_notPlaying[seat] = notPlaying;
 }

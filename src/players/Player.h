@@ -42,7 +42,10 @@ class clsPlayer {
   int GetDealer() const { return m_posDealer; }
   void SetDealer(int seat) { m_posDealer = seat; }
   // Seats outside 0..3 do not play; seat -1 asks whether any seat sits out.
-  bool IsNotPlaying(int seat) const;
+  bool IsNotPlaying(int seat) const {
+    if (seat == -1) return m_notPlaying[0] || m_notPlaying[1] || m_notPlaying[2] || m_notPlaying[3];
+    return !ValidSeat(seat) || m_notPlaying[seat];
+  }
   void SetNotPlaying(int seat, bool notPlaying);
   // Every seat plays, except North in a three-player variation (the deal
   // then passes on from North).
