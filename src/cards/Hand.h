@@ -182,6 +182,9 @@ class clsHand {
   int CountSuitIn(const Hand& hand, int suit, bool bowers) const;
   int PickWithKitty(int suit, bool high) const;
   void ExchangeSort(int* cards, int count, int sortValue) const;
+  // The same sort for a suit order and no empty slot; false when it does
+  // not apply.
+  bool SortByPosition(int* cards, int count, int sortValue) const;
   void SortSouthByRank();
 
   // Every write to m_hands goes with a Touch of the seats written.

@@ -26,9 +26,44 @@ struct SortKey {
   int suit = kNone;
   int rank = kNone;
 };
+
+// For the suit orders 0..3 the order of the suits 0..4 below is a total
+// order (the suit of the order last but No Trump), so the exchange sort
+// comes out the same as any sort by this position and the rank.
+constexpr int kSuitPosition[4][5] = {
+    {3, 0, 1, 2, 4},  // Diamonds rightmost: Clubs, Hearts, Spades, Diamonds
+    {0, 3, 2, 1, 4},  // Clubs: Diamonds, Spades, Hearts, Clubs
+    {1, 0, 3, 2, 4},  // Hearts: Clubs, Diamonds, Spades, Hearts
+    {0, 1, 2, 3, 4},  // Spades: Diamonds, Clubs, Hearts, Spades
+};
 }  // namespace
 
+bool clsHand::SortByPosition(int* cards, int count, int s) const {
+  if (s < 0 || s > 3 || count > kMaxCardsInHand) return false;
+  const clsTrickcard& contract = *m_core.trickcard;
+  std::array<int, kMaxCardsInHand> keys;
+  for (int k = 0; k < count; ++k) {
+    const int card = cards[k];
+    if (card < 0 || card > kHighJoker) return false;  // an empty slot
+    const int suit = contract.EffectiveSuit(card);
+    if (suit < kDiamonds || suit > kNoTrump) return false;
+    keys[k] = kSuitPosition[s][suit] * 32 + contract.EffectiveRank(card);
+  }
+  for (int k = 1; k < count; ++k) {
+    const int card = cards[k], key = keys[k];
+    int l = k;
+    for (; l > 0 && keys[l - 1] > key; --l) {
+      cards[l] = cards[l - 1];
+      keys[l] = keys[l - 1];
+    }
+    cards[l] = card;
+    keys[l] = key;
+  }
+  return true;
+}
+
 void clsHand::ExchangeSort(int* cards, int count, int s) const {
+  if (SortByPosition(cards, count, s)) return;
   // The keys travel with their cards.
   std::array<SortKey, kMaxCardsInHand> keys;
   count = std::min(count, kMaxCardsInHand);
