@@ -34,11 +34,11 @@ int clsAIEuchre::SuitPoints(int seat, int suit, int /*upcard*/) {
   const bool lb = hand.HasCard(seat, colour, kJack);
   const bool rb = hand.HasCard(seat, suit, kJack);
   const bool holdsSuitAce = hand.HasCard(seat, suit, kAce);
-  int cnt = hand.SuitCount(seat, suit);
+  int cnt = CountedSuit(m_core, seat, suit);
   int aces = 0, voids = 0, sideVoids = 0;
   for (int s = 0; s < 4; ++s) {
     if (hand.HasCard(seat, s, kAce)) ++aces;
-    if (hand.SuitCount(seat, s) == 0) {
+    if (CountedSuit(m_core, seat, s) == 0) {
       ++voids;
       if (s != suit) ++sideVoids;
     }
@@ -133,7 +133,7 @@ int clsAIEuchre::EstimateNoTrumpTricks(int seat) {
 
   int t = 0;
   for (int s = 0; s < 4; ++s) {
-    const int cnt = hand.SuitCount(seat, s);
+    const int cnt = CountedSuit(m_core, seat, s);
     for (int r = kAce; r >= low; --r) {
       if (hand.HasCard(seat, s, r)) {
         ++t;
@@ -151,7 +151,7 @@ int clsAIEuchre::EstimateNoTrumpTricks(int seat) {
     if (partner >= 0 && m_core.trickcard->WasSuitBidPreviously(partner, sh.ShortestSuit(seat))) ++t;
   }
   const int longest = sh.LongestSuit(seat);
-  const int length = hand.SuitCount(seat, longest);
+  const int length = CountedSuit(m_core, seat, longest);
   if (length >= 5 && aces >= 2 && hand.HasCard(seat, longest, kAce) && !hand.HasCard(seat, longest, kQueen))
     t += (length - (hand.HasCard(seat, longest, kKing) ? 1 : 0) - 1) / 2;
 
@@ -186,7 +186,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
   const bool lb = hand.HasCard(seat, (suit + 2) % 4, kJack);
   const bool jk = hand.CountJokers(seat) > 0;
   int nt = compareNT ? EstimateNoTrumpTricks(seat) : -99;
-  int cnt = hand.SuitCount(seat, suit) + (jk ? 1 : 0);
+  int cnt = CountedSuit(m_core, seat, suit) + (jk ? 1 : 0);
 
   // The joker is counted once in cnt and left out of the rank counts.
   HideGuard guard(m_core);
@@ -229,7 +229,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
       if (s == suit) continue;
       if (hand.HasCard(seat, s, kAce)) {
         for (int r = kAce; r >= 0 && hand.HasCard(seat, s, r); --r) ++side;
-      } else if (hand.HasCard(seat, s, kKing) && hand.SuitCount(seat, s) >= 2) {
+      } else if (hand.HasCard(seat, s, kKing) && CountedSuit(m_core, seat, s) >= 2) {
         ++side;
       }
     }
@@ -283,7 +283,7 @@ int clsAIEuchre::ChooseBid(int seat) {
   int best = kNone, bestPoints = 0, bestCount = 0;
   for (int s = 0; s < 4; ++s) {
     const int points = SuitPoints(seat, s, kNoCard);
-    const int count = m_core.hand->SuitCount(seat, s);
+    const int count = CountedSuit(m_core, seat, s);
     if (points > bestPoints || (points == bestPoints && count > bestCount)) {
       best = s;
       bestPoints = points;
@@ -385,7 +385,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       partnerAdj += 2;
       supported = true;
     } else if (sup + 2 < own) {
-      const bool keep = hand.SuitCount(seat, best) > 3 || best == kNoTrump;
+      const bool keep = CountedSuit(m_core, seat, best) > 3 || best == kNoTrump;
       if (!keep && EstimateNoTrumpTricks(seat) + jokersHeld < 2) {
         partnerAdj = -1;
         m_strBidStrategy = " to show better suit.";
@@ -393,13 +393,13 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
     } else {
       own = sup + jokersHeld;
       const bool colourJack = hand.HasCard(seat, pSuit, kJack) || hand.HasCard(seat, (pSuit + 2) % 4, kJack);
-      if (colourJack && hand.SuitCount(seat, pSuit) > 0) ++own;
+      if (colourJack && CountedSuit(m_core, seat, pSuit) > 0) ++own;
       best = pSuit;
       partnerAdj += 2;
       supported = true;
       if (own >= 5 - JokersInDeck(m_core)) --own;
       m_strBidStrategy = " since partner has bid.";
-      if (own > 2 && hand.SuitCount(seat, pSuit) == 0) --own;
+      if (own > 2 && CountedSuit(m_core, seat, pSuit) == 0) --own;
       if (own == 1 && curTricks == 6 && pHigh && inkle) return kPass;
     }
   }
@@ -466,9 +466,10 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       hold = total - level - (value(level, best) < pHighest ? 1 : 0);
       hold = std::max(hold, 0);
       if (hold > 1) --hold;
-      if (curSuit >= 0 && curSuit <= 3 && hand.SuitCount(seat, curSuit) > 2 && own < 3 && sh.ShortSuitCount(seat) <= 1)
+      if (curSuit >= 0 && curSuit <= 3 && CountedSuit(m_core, seat, curSuit) > 2 && own < 3 &&
+          sh.ShortSuitCount(seat) <= 1)
         --hold;
-      if (best == curSuit && (best == kNoTrump || hand.SuitCount(seat, best) >= 3) && level == 6 && !tutorial &&
+      if (best == curSuit && (best == kNoTrump || CountedSuit(m_core, seat, best) >= 3) && level == 6 && !tutorial &&
           (own >= 3 || inkle)) {
         hold = own <= 1 ? aggrAdj + own - 3 : aggrAdj - 1;
         if (hold < 0 && partnerAdj > 3) hold = 0;
@@ -525,7 +526,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
     m_strBidStrategy = " to get more points.";
   }
   if (skill == 2 && tc.WasSuitBidPreviously(seat, kAnySuit) && total == 5 && best >= 0 && best <= 3 &&
-      hand.SuitCount(seat, best) >= 4 && sh.PickHighRank(seat, best) != kNoCard &&
+      CountedSuit(m_core, seat, best) >= 4 && sh.PickHighRank(seat, best) != kNoCard &&
       ERank(m_core, sh.PickHighRank(seat, best)) >= kJack && teams && sc.GetBidMode() != "1") {
     ++total;
     m_strBidStrategy = " to show suit.";
@@ -539,7 +540,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
     int dangers = jokersHeld;
     bool openSafe = true;
     for (int s = 0; s < 4; ++s) {
-      const int c = hand.SuitCount(seat, s);
+      const int c = CountedSuit(m_core, seat, s);
       const int belowLow4 = sh.BelowRankCount(seat, s, low + 4);
       if (!(belowLow4 >= 2 || belowLow4 == c)) openSafe = false;
       const int lowest = sh.PickLowRank(seat, s);
@@ -567,7 +568,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   }
 
   // No Trump rather than a thin suit.
-  if (total == 6 && best >= 0 && best <= 3 && sc.IsNoTrumpOk() && hand.SuitCount(seat, best) <= 3 &&
+  if (total == 6 && best >= 0 && best <= 3 && sc.IsNoTrumpOk() && CountedSuit(m_core, seat, best) <= 3 &&
       !(hand.HasCard(seat, best, kJack) && hand.HasCard(seat, (best + 2) % 4, kJack))) {
     const int honours = sh.AboveRankCount(seat, kAnySuit, kJack);
     if (honours > 3 || (honours > 2 && teams && pHighest <= 0)) best = kNoTrump;
@@ -578,7 +579,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   if (total > 5) {
     const int v = value(total, best);
     if (valid(v)) {
-      if (own < 3 && skill == 2 && hand.SuitCount(seat, best) < 3 && cur <= 0 && teams)
+      if (own < 3 && skill == 2 && CountedSuit(m_core, seat, best) < 3 && cur <= 0 && teams)
         m_strBidStrategy = " (need 3 trump or tricks to open).";
       else
         bid = v;

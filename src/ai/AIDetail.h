@@ -54,6 +54,13 @@ inline const clsHand::SeatSummary& SeatOf(const Core& core, int seat) {
   return core.hand->Summary(seat, core.trickcard->m_iTrumpsuit, core.trickcard->m_iJokerSuit);
 }
 
+// clsHand::SuitCount, read inline: the counted slots, the bowers and
+// jokers with the trump.
+inline int CountedSuit(const Core& core, int seat, int suit) {
+  if (seat < 0 || seat > 3 || !((suit >= kDiamonds && suit <= kNoTrump) || suit == kAnySuit)) return 0;
+  return SeatOf(core, seat).counted[suit == kAnySuit ? 5 : suit];
+}
+
 // Cards of an effective suit (6: all) among the seat's visible cards.
 inline int SuitCards(const Core& core, int seat, int suit) {
   if (seat < 0 || seat > 3) return 0;
@@ -61,6 +68,10 @@ inline int SuitCards(const Core& core, int seat, int suit) {
   if (suit == kAnySuit) return view.count;
   return suit >= 0 && suit <= 4 ? view.suitCount[suit] : 0;
 }
+
+// Whether the masks alone stand for all the seat's cards; otherwise the
+// helpers go through the cards.
+inline bool AllRanked(const clsHand::SeatSummary& view) { return view.ranked; }
 
 // The effective ranks of a suit's ranks mask below `rank`, and above it.
 inline std::uint32_t RanksBelow(std::uint32_t ranks, int rank) {

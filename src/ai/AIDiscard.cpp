@@ -248,14 +248,14 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
         if (TutorialRunning(m_core)) {
           c = MakeCard(kKing, kClubs);  // "(force KC discard in tutorial):"
           tutorialKing = true;
-        } else if (hand.SuitCount(maker, s) == 1) {
+        } else if (CountedSuit(m_core, maker, s) == 1) {
           hand.HideSuitWithKitty(s);  // "(dont discard singleton from pard's bid suit):"
         }
         continue;
       }
       const int r = rank(low);
       if (d >= 1 && d < bestCount && (r <= kQueen || d == 1)) {
-        const bool keep = r == kAce || (r == kKing && (t == kNoTrump || hand.SuitCount(maker, s) == 1));
+        const bool keep = r == kAce || (r == kKing && (t == kNoTrump || CountedSuit(m_core, maker, s) == 1));
         if (!keep) {
           c = low;
           bestCount = d;

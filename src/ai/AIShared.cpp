@@ -25,6 +25,17 @@ int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_core, 
 
 float clsAIShared::SuitMean(int seat, int suit) const {
   int n = 0, sum = 0;
+  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_core, seat))) {
+    const clsHand::SeatSummary& view = SeatOf(m_core, seat);
+    for (int s = kDiamonds; s <= kNoTrump; ++s) {
+      if (suit != kAnySuit && suit != s) continue;
+      for (std::uint32_t ranks = view.ranks[s]; ranks != 0; ranks &= ranks - 1) {
+        ++n;
+        sum += std::countr_zero(ranks);
+      }
+    }
+    return n ? static_cast<float>(sum) / static_cast<float>(n) : 0.0f;
+  }
   for (int card : CardsOf(m_core, seat))
     if (suit == kAnySuit || ESuit(m_core, card) == suit) {
       ++n;
@@ -50,7 +61,12 @@ int clsAIShared::BelowRankCount(int seat, int suit, int rank) const {
   const clsHand::SeatSummary& view = SeatOf(m_core, seat);
   if (suit != kAnySuit) return suit >= 0 && suit <= 4 ? std::popcount(RanksBelow(view.ranks[suit], rank)) : 0;
   int n = 0;
-  for (std::uint32_t ranks : view.ranks) n += std::popcount(RanksBelow(ranks, rank));
+  if (AllRanked(view)) {
+    for (std::uint32_t ranks : view.ranks) n += std::popcount(RanksBelow(ranks, rank));
+    return n;
+  }
+  for (int card : CardsOf(m_core, seat))
+    if (ERank(m_core, card) < rank) ++n;
   return n;
 }
 
@@ -63,6 +79,19 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
   }
   const int trump = Trump(m_core);
   int n = 0;
+  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_core, seat))) {
+    const clsHand::SeatSummary& view = SeatOf(m_core, seat);
+    if (suit == kAnySuit) {
+      for (std::uint32_t ranks : view.ranks) n += std::popcount(RanksAbove(ranks, rank));
+      return n;
+    }
+    if (suit >= kDiamonds && suit <= kNoTrump) n = std::popcount(RanksAbove(view.ranks[suit], rank));
+    // A joker of another suit counts with the trump suit too.
+    if (suit == trump)
+      for (int joker : {kLowJoker, kHighJoker})
+        if (m_core.hand->HasCardValue(seat, joker) && ESuit(m_core, joker) != suit && ERank(m_core, joker) > rank) ++n;
+    return n;
+  }
   for (int card : CardsOf(m_core, seat)) {
     const bool inSuit = suit == kAnySuit || ESuit(m_core, card) == suit || (IsJoker(card) && suit == trump);
     if (inSuit && ERank(m_core, card) > rank) ++n;
@@ -73,14 +102,14 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
 int clsAIShared::ShortSuitCount(int seat) const {
   if (seat < 0) return 0;
   int best = 99;
-  for (int s = 0; s < 4; ++s) best = std::min(best, m_core.hand->SuitCount(seat, s));
+  for (int s = 0; s < 4; ++s) best = std::min(best, CountedSuit(m_core, seat, s));
   return best;
 }
 
 int clsAIShared::LongSuitCount(int seat) const {
   if (seat < 0) return 0;
   int best = 0;
-  for (int s = 0; s < 4; ++s) best = std::max(best, m_core.hand->SuitCount(seat, s));
+  for (int s = 0; s < 4; ++s) best = std::max(best, CountedSuit(m_core, seat, s));
   return best;
 }
 
@@ -88,7 +117,7 @@ int clsAIShared::LongestSuit(int seat) const {
   if (seat < 0) return kNone;
   int best = kNone, bestCount = -1;
   for (int s = 0; s < 4; ++s) {
-    const int c = m_core.hand->SuitCount(seat, s);
+    const int c = CountedSuit(m_core, seat, s);
     if (c >= bestCount) {
       best = s;
       bestCount = c;
@@ -101,7 +130,7 @@ int clsAIShared::LongestSuitDealt(int seat) const {
   if (seat < 0) return kNone;
   int best = kNone, bestCount = -1;
   for (int s = 0; s < 4; ++s) {
-    if (m_core.hand->SuitCount(seat, s) == 0) continue;
+    if (CountedSuit(m_core, seat, s) == 0) continue;
     const int c = m_core.hand->SuitCountDealt(seat, s);
     if (c >= bestCount) {
       best = s;
@@ -117,7 +146,7 @@ int clsAIShared::ShortestSuit(int seat) const {
   int best = kNone, bestCount = 99;
   for (int s = 0; s < 4; ++s) {
     if (s == trump) continue;
-    const int c = m_core.hand->SuitCount(seat, s);
+    const int c = CountedSuit(m_core, seat, s);
     if (c > bestCount) continue;
     // Of two voids, keep the one already chosen unless this one was never led.
     if (c == 0 && bestCount == 0 && m_core.playfield->SuitRounds(s) > 0) continue;
@@ -132,7 +161,7 @@ int clsAIShared::SuitCountsInRange(int seat, int min, int max) const {
   const bool early = m_core.playfield->GetRound() < 2;
   int n = 0;
   for (int s = 0; s < 4; ++s) {
-    const int c = early ? m_core.hand->SuitCountNoTrump(seat, s) : m_core.hand->SuitCount(seat, s);
+    const int c = early ? m_core.hand->SuitCountNoTrump(seat, s) : CountedSuit(m_core, seat, s);
     if (c >= min && c <= max) ++n;
   }
   return n;

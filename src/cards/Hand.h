@@ -129,6 +129,9 @@ class clsHand {
     int high = kNoCard;
     int low = kNoCard;
     int lowPlain = kNoCard;  // the lowest that is not a trump
+    // Every card is in the masks, each under its own suit and rank (as
+    // real cards always are): then the masks alone answer for all cards.
+    bool ranked = true;
   };
   // Seat 0..3, under the given trump and joker suit (the contract's).
   const SeatSummary& Summary(int seat, int trump, int jokerSuit) const {

@@ -56,10 +56,11 @@ clsHand::CardKey clsHand::KeyOf(int card, int trump, int jokerSuit) {
           known ? std::uint32_t{1} << rank : 0};
 }
 
-// The computer players ask these many times per decision over the same
-// hands: read the seat once and keep the result while nothing changes.
 const clsHand::CardKeys& clsHand::KeysFor(int trump, int jokerSuit) const {
-  const auto index = [](int suit) { return suit == kNone ? 0 : (suit >= kDiamonds && suit <= kNoTrump ? suit + 1 : -1); };
+  const auto index = [](int suit) {
+    if (suit == kNone) return 0;
+    return suit >= kDiamonds && suit <= kNoTrump ? suit + 1 : -1;
+  };
   const int t = index(trump), j = index(jokerSuit);
   CardKeys* keys = &m_cardKeys;
   if (t >= 0 && j >= 0) {
@@ -76,6 +77,8 @@ const clsHand::CardKeys& clsHand::KeysFor(int trump, int jokerSuit) const {
   return *keys;
 }
 
+// The computer players ask these many times per decision over the same
+// hands: read the seat once and keep the result while nothing changes.
 const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jokerSuit) const {
   const CardKeys& keys = KeysFor(trump, jokerSuit);
   // Index 5 of the suits and 6 of the counting suits take what counts nowhere.
@@ -83,6 +86,7 @@ const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jok
   std::array<std::uint32_t, 6> countedRanks{}, ranks{};
   std::array<int, 6> suitCount{};
   int count = 0;
+  bool ranked = true;
   int high = kNoCard, low = kNoCard, lowPlain = kNoCard;
   // Every rank lies between these, so the first card always takes the lead.
   int highRank = -1000, lowRank = 1000, lowPlainRank = 1000;
@@ -99,6 +103,7 @@ const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jok
     }
     ++count;
     ++suitCount[key.suit];
+    if (key.suit == 5 || (ranks[key.suit] & key.bit)) ranked = false;
     ranks[key.suit] |= key.bit;
     if (key.suit < 5) sum.cards[key.suit][key.rank] = static_cast<std::int8_t>(card);
     if (key.rank > highRank) {
@@ -120,6 +125,7 @@ const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jok
   std::copy_n(counted.begin(), 6, sum.counted.begin());
   std::copy_n(countedRanks.begin(), 5, sum.countedRanks.begin());
   sum.count = count;
+  sum.ranked = ranked;
   std::copy_n(suitCount.begin(), 5, sum.suitCount.begin());
   std::copy_n(ranks.begin(), 5, sum.ranks.begin());
   sum.high = high;
@@ -167,9 +173,13 @@ int clsHand::SuitCountWithKitty(int suit) const {
 }
 
 int clsHand::AllSuitCount(int suit) const {
+  if (!CountableSuit(suit)) return 0;
+  const int trump = m_core.trickcard->m_iTrumpsuit;
+  const int jokerSuit = m_core.trickcard->m_iJokerSuit;
+  const int index = suit == kAnySuit ? 5 : suit;
   int count = 0;
   for (int seat = 0; seat < kSeats; ++seat)
-    if (!m_core.player->IsNotPlaying(seat)) count += SuitCount(seat, suit);
+    if (!m_core.player->IsNotPlaying(seat)) count += Summary(seat, trump, jokerSuit).counted[index];
   return count;
 }
 

@@ -92,14 +92,6 @@ int clsPlayfield::CalcTrickWinner() {
   return winner;
 }
 
-int clsPlayfield::HighCard() const { return IsSeat(m_iWinner) ? m_iTrick[m_iWinner] : -2; }
-
-int clsPlayfield::GetCard(int seat) const { return IsSeat(seat) ? m_iTrick[seat] : -2; }
-
-int clsPlayfield::PlayedCards() const {
-  return static_cast<int>(std::count_if(m_iTrick.begin(), m_iTrick.end(), [](int c) { return c != -2; }));
-}
-
 int clsPlayfield::IsCardInTrick(int card) const {
   if (card == -2) return -2;
   for (int seat = 0; seat < 4; ++seat)
@@ -175,8 +167,6 @@ int clsPlayfield::SuitCardsPlayed(int suit) const {
     if (card != -2 && SuitOf(card) == suit) ++count;
   return count;
 }
-
-int clsPlayfield::SuitRounds(int suit) const { return suit >= 0 && suit <= 4 ? m_iRoundsLed[suit] : 0; }
 
 int clsPlayfield::SuitTrumped(int suit, int seat) const {
   const bool allSuits = suit == kAnySuit;

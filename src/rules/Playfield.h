@@ -27,9 +27,11 @@ class clsPlayfield {
   void ClearTrick();
   int CalcTrickWinner();
   int TrickWinner() const { return m_iWinner; }
-  int HighCard() const;
-  int GetCard(int seat) const;
-  int PlayedCards() const;
+  int HighCard() const { return IsSeat(m_iWinner) ? m_iTrick[m_iWinner] : -2; }
+  int GetCard(int seat) const { return IsSeat(seat) ? m_iTrick[seat] : -2; }
+  int PlayedCards() const {
+    return (m_iTrick[0] != -2) + (m_iTrick[1] != -2) + (m_iTrick[2] != -2) + (m_iTrick[3] != -2);
+  }
   int IsCardInTrick(int card) const;
   bool FourTrumps() const;
   int TrickLeader() const { return m_iLeader; }
@@ -46,7 +48,7 @@ class clsPlayfield {
   int WhoPlayedCard(int card) const;
   bool SuitLed(int suit) const;
   int SuitCardsPlayed(int suit) const;
-  int SuitRounds(int suit) const;
+  int SuitRounds(int suit) const { return suit >= 0 && suit <= 4 ? m_iRoundsLed[suit] : 0; }
   int SuitTrumped(int suit, int seat) const;
   bool SuitTrumpedByThem(int suit, int seat) const;
   void ReturnCard(int seat);
