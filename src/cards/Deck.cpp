@@ -135,7 +135,7 @@ void clsDeck::ShowDeal() {
   const clsEngine& engine = *m_core.engine;
   if (engine.m_sngDelaySecs == 0 || m_iShowDealCards == 0) return;
   if (!engine.m_flgPlayout && !engine.m_flgPlayoutGame) m_core.host.PlaySoundEvent(kShuffleSound);
-  m_core.host.ShowDeal();
+  m_core.table->RefreshView();
 }
 
 void clsDeck::ShuffleCards(std::int32_t seed) {
