@@ -31,6 +31,7 @@ void clsHand::ClearCards() {
     ++m_dealtVersion;
   }
   m_kitty.fill(kNoCard);
+  ++m_kittyVersion;
   m_hiddenKitty.fill(kNoCard);
 }
 
@@ -130,7 +131,9 @@ bool clsHand::AddCard(int seat, int card) {
 }
 
 void clsHand::SetKittyCard(int slot, int card) {
-  if (ValidKittySlot(slot)) m_kitty[slot] = card;
+  if (!ValidKittySlot(slot)) return;
+  m_kitty[slot] = card;
+  ++m_kittyVersion;
 }
 
 int clsHand::GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitty[slot] : kNoCard; }

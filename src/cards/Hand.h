@@ -247,6 +247,17 @@ class clsHand {
   };
   mutable std::array<DealtCounts, kSeats> m_dealtCounts{};
   Row m_kitty{};
+  // Changes with every write to m_kitty; SuitCountWithKitty by counting suit
+  // 0..4 and in all, with the maker, versions and trump it was counted at.
+  std::uint64_t m_kittyVersion = 1;
+  struct KittyCounts {
+    std::uint64_t kittyVersion = 0;
+    std::uint64_t makerVersion = 0;
+    int maker = kNone;
+    int trump = kNone;
+    std::array<int, 6> counts{};
+  };
+  mutable KittyCounts m_kittyCounts{};
   Row m_hiddenKitty{};
   Row m_selection{};
   std::array<Row, kSeats> m_passed{};

@@ -164,12 +164,25 @@ int clsHand::SuitCountNoTrump(int seat, int suit) const {
 
 int clsHand::SuitCountWithKitty(int suit) const {
   if (!CountableSuit(suit)) return 0;
-  int count = SuitCount(Maker(), suit);
-  for (int card : m_kitty) {
-    if (card == kNoCard) continue;
-    if (suit == kAnySuit || CountingSuit(card, m_core.trickcard->m_iTrumpsuit, true) == suit) ++count;
+  const int maker = Maker();
+  const int trump = m_core.trickcard->m_iTrumpsuit;
+  const std::uint64_t makerVersion = ValidSeat(maker) ? m_versions[maker] : 0;
+  KittyCounts& cached = m_kittyCounts;
+  if (cached.kittyVersion != m_kittyVersion || cached.maker != maker || cached.makerVersion != makerVersion ||
+      cached.trump != trump) {
+    for (int index = 0; index < 6; ++index) cached.counts[index] = SuitCount(maker, index == 5 ? kAnySuit : index);
+    for (int card : m_kitty) {
+      if (card == kNoCard) continue;
+      ++cached.counts[5];
+      const int counted = CountingSuit(card, trump, true);
+      if (counted >= kDiamonds && counted <= kNoTrump) ++cached.counts[counted];
+    }
+    cached.kittyVersion = m_kittyVersion;
+    cached.maker = maker;
+    cached.makerVersion = makerVersion;
+    cached.trump = trump;
   }
-  return count;
+  return cached.counts[suit == kAnySuit ? 5 : suit];
 }
 
 int clsHand::AllSuitCount(int suit) const {

@@ -49,6 +49,7 @@ void clsHand::HideCardWithKitty(int card) {
     if (m_kitty[slot] == card) {
       m_hiddenKitty[slot] = card;
       m_kitty[slot] = kNoCard;
+      ++m_kittyVersion;
       return;
     }
   }
@@ -66,6 +67,7 @@ void clsHand::UnHideCardWithKitty(int card) {
     if (m_hiddenKitty[k] != card) continue;
     if (m_kitty[k] == kNoCard && !(InKittyExchange() && IsCardSelected(card))) {
       m_kitty[k] = card;
+      ++m_kittyVersion;
       m_hiddenKitty[k] = kNoCard;
     }
     return;
@@ -78,6 +80,7 @@ void clsHand::HideSuitWithKitty(int suit) {
     if (card != kNoCard && (suit == kAnySuit || m_core.trickcard->EffectiveSuit(card) == suit)) {
       m_hiddenKitty[slot] = card;
       m_kitty[slot] = kNoCard;
+      ++m_kittyVersion;
     }
   }
   HideSuit(Maker(), suit);
@@ -97,6 +100,7 @@ void clsHand::UnHideKitty(bool alsoSelected) {
     if (card == kNoCard || m_kitty[slot] != kNoCard) continue;
     if (!alsoSelected && IsCardSelected(card)) continue;
     m_kitty[slot] = card;
+    ++m_kittyVersion;
     m_hiddenKitty[slot] = kNoCard;
   }
 }

@@ -115,7 +115,10 @@ void clsHand::SortHands() {
   TouchAll();
 }
 
-void clsHand::SortKitty() { ExchangeSort(m_kitty.data(), KittySlots(), m_iSortSuit); }
+void clsHand::SortKitty() {
+  ExchangeSort(m_kitty.data(), KittySlots(), m_iSortSuit);
+  ++m_kittyVersion;
+}
 
 void clsHand::SetSortHandAlgo(int sortValue) {
   m_iSortSuit = sortValue;
