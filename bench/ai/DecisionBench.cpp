@@ -1,6 +1,7 @@
 // The computer players' single decisions on fixed positions: the bid, the
 // kitty discards and the card to play. Each position is laid out once; the
 // decisions leave the game state as they found it, so they repeat exactly.
+// The label shows the decision.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -130,8 +131,12 @@ using Decision = std::function<std::string(Table&)>;
 void Run(benchmark::State& state, const std::function<void(Table&)>& lay, const Decision& decide) {
   auto table = std::make_unique<Table>();
   lay(*table);
+  clsHand& hand = *table->core().hand;
   std::string answer;
   for (auto _ : state) {
+    // As in a game, the decision meets hands it has not read before: each
+    // seat's first slot is written again, which the hands count as a change.
+    for (int seat = 0; seat < 4; ++seat) hand.SetCard(seat, 0, hand.GetCard(seat, 0));
     answer = decide(*table);
     benchmark::DoNotOptimize(answer);
   }
