@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Files.h"
 #include "records/KeyFile.h"
 #include "support/ScratchHome.h"
 
 namespace fh {
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* const kSample =
     "Title=Green Baize\r\n"
@@ -52,6 +56,56 @@ TEST(KeyFile, MissingFileGivesEmptyText) {
   EXPECT_EQ(ReadKeyValue(folder / "none.txt", "Title"), "");
   WriteTextFile(folder / "pers.txt", kSample);
   EXPECT_EQ(ReadKeyValue(folder / "pers.txt", "Taunt1"), "Oh");
+}
+
+TEST(KeyFile, AChangedFileGivesItsNewValues) {
+  const fs::path folder = test::FreshFolder("keyfile-changed");
+  const fs::path file = folder / "Pers.txt";
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    const char* name0;
+  };
+  const Change changes[] = {
+      {"rewritten, same size", [&] { WriteTextFile(file, "Name0=Bert\r\n"); }, "Bert"},
+      {"rewritten, longer", [&] { WriteTextFile(file, "Name0=Bertram\r\n"); }, "Bertram"},
+      {"rewritten, shorter", [&] { WriteTextFile(file, "Name0=Al\r\n"); }, "Al"},
+      {"replaced by another file",
+       [&] {
+         WriteTextFile(folder / "new.txt", "Name0=Cleo\r\n");
+         fs::rename(folder / "new.txt", file);
+       },
+       "Cleo"},
+      {"removed", [&] { fs::remove(file); }, ""},
+      {"back again", [&] { WriteTextFile(file, "Name0=Dora\r\n"); }, "Dora"},
+  };
+  WriteTextFile(file, "Name0=Anna\r\n");
+  ASSERT_EQ(ReadKeyValue(file, "Name0"), "Anna");
+  for (const Change& change : changes) {
+    change.apply();
+    EXPECT_EQ(ReadKeyValue(file, "Name0"), change.name0) << change.what;
+  }
+}
+
+TEST(KeyFile, AFileOverTheCapReadsAsEmpty) {
+  const fs::path folder = test::FreshFolder("keyfile-cap");
+  std::string text = "Name0=Anna\r\nTail=";
+  text.resize(kMaxKeyFileBytes, 'x');
+  WriteTextFile(folder / "at-cap.txt", text);
+  EXPECT_EQ(ReadKeyValue(folder / "at-cap.txt", "Name0"), "Anna");
+  text += "x";
+  WriteTextFile(folder / "over-cap.txt", text);
+  EXPECT_EQ(ReadKeyValue(folder / "over-cap.txt", "Name0"), "");
+  // A file that grows past the cap is not answered from what was read before.
+  WriteTextFile(folder / "at-cap.txt", text);
+  EXPECT_EQ(ReadKeyValue(folder / "at-cap.txt", "Name0"), "");
+}
+
+TEST(KeyFile, AFolderOrSpecialFileReadsAsEmpty) {
+  const fs::path folder = test::FreshFolder("keyfile-special");
+  fs::create_directories(folder / "Pers.txt");
+  EXPECT_EQ(ReadKeyValue(folder / "Pers.txt", "Name0"), "");
+  EXPECT_EQ(ReadKeyValue("/dev/zero", "Name0"), "");
 }
 
 }  // namespace
