@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <unordered_set>
+
+#include "media/FileMoves.h"
 
 namespace fh {
 
@@ -37,6 +39,12 @@ fs::path Below(const fs::path& folder, const std::vector<std::string>& parts) {
   return path;
 }
 
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& part : parts) joined += part + '/';
+  return joined;
+}
+
 struct ZipCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
 };
@@ -58,21 +66,32 @@ std::string Unreadable(const std::string& packageName, const std::string& why) {
   return "The package " + packageName + " could not be read (" + why + ").";
 }
 
+std::string TooManyEntries(const std::string& packageName) {
+  return "The package " + packageName + " was not unpacked: it holds more than " +
+         std::to_string(kMaxPackageEntries) + " entries.";
+}
+
 std::string TooLarge(const std::string& packageName, std::uint64_t limit) {
   return "The package " + packageName + " was not unpacked: it would take more than " +
          std::to_string(limit / (1024 * 1024)) + " MB.";
 }
 
-bool ListEntries(zip_t* archive, std::vector<PackageEntry>& entries, std::string& why) {
+std::string Damaged(const std::string& packageName, const std::string& entryName) {
+  return "The package " + packageName + " was not unpacked: the data of its entry \"" + entryName +
+         "\" does not match the size it declares; the package is damaged.";
+}
+
+// Lists the entries, or says why the package cannot be unpacked.
+std::string ListEntries(zip_t* archive, const std::string& packageName, std::vector<PackageEntry>& entries) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
+  if (count > static_cast<zip_int64_t>(kMaxPackageEntries)) return TooManyEntries(packageName);
+  entries.reserve(static_cast<size_t>(count));
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
-        !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
-      why = zip_strerror(archive);
-      return false;
-    }
+        !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+      return Unreadable(packageName, zip_strerror(archive));
     PackageEntry entry;
     entry.name = st.name;
     entry.size = st.size;
@@ -88,17 +107,21 @@ bool ListEntries(zip_t* archive, std::vector<PackageEntry>& entries, std::string
     }
     entries.push_back(std::move(entry));
   }
-  return true;
+  return "";
 }
+
+// What came out of the package, by name parts below the folder.
+struct Unpacked {
+  std::vector<std::vector<std::string>> files;
+  std::vector<std::vector<std::string>> folders;
+};
 
 // Unpacks every entry below `staging`; returns "" or why it failed. The
 // declared sizes were checked already, but a package may lie about them, so
-// the bytes are counted as they come.
-std::string UnpackEntries(zip_t* archive, const std::vector<PackageEntry>& entries,
-                          const fs::path& staging, const std::string& packageName,
-                          std::uint64_t limit, std::vector<std::vector<std::string>>& files,
-                          std::vector<std::vector<std::string>>& folders) {
-  std::uint64_t total = 0;
+// each entry must give exactly the bytes it declares.
+std::string UnpackEntries(zip_t* archive, const std::vector<PackageEntry>& entries, const fs::path& staging,
+                          const std::string& packageName, Unpacked& unpacked) {
+  std::unordered_set<std::string> seen;
   std::vector<char> buffer(kChunk);
   for (size_t i = 0; i < entries.size(); ++i) {
     const PackageEntry& entry = entries[i];
@@ -109,7 +132,7 @@ std::string UnpackEntries(zip_t* archive, const std::vector<PackageEntry>& entri
     if (entry.isDirectory) {
       fs::create_directories(target, ec);
       if (!fs::is_directory(target, ec)) return Unreadable(packageName, "a folder clashes with a file");
-      folders.push_back(parts);
+      unpacked.folders.push_back(parts);
       continue;
     }
     fs::create_directories(target.parent_path(), ec);
@@ -123,14 +146,14 @@ std::string UnpackEntries(zip_t* archive, const std::vector<PackageEntry>& entri
       if (n < 0) return Unreadable(packageName, zip_file_strerror(in.get()));
       if (n == 0) break;
       written += static_cast<std::uint64_t>(n);
-      total += static_cast<std::uint64_t>(n);
-      if (written > entry.size || total > limit) return TooLarge(packageName, limit);
+      if (written > entry.size) return Damaged(packageName, entry.name);
       out.write(buffer.data(), n);
       if (!out) return Unreadable(packageName, "could not write " + entry.name);
     }
-    if (written != entry.size) return Unreadable(packageName, entry.name + " is cut short");
-    // A name stored twice is one file: the later copy wins.
-    if (std::find(files.begin(), files.end(), parts) == files.end()) files.push_back(parts);
+    if (written != entry.size) return Damaged(packageName, entry.name);
+    // A name stored twice is one file: the later copy wins. Parts hold no
+    // separator, so joining them with one gives each file one key.
+    if (seen.insert(Joined(parts)).second) unpacked.files.push_back(parts);
   }
   return "";
 }
@@ -146,11 +169,36 @@ bool PassesThroughLink(const fs::path& folder, const std::vector<std::string>& p
   return false;
 }
 
+// Moves the unpacked files from `staging` into `target`, all or none.
+std::string MoveIntoPlace(const fs::path& staging, const fs::path& target, const Unpacked& unpacked,
+                          const std::string& packageName) {
+  for (const auto& parts : unpacked.files) {
+    const fs::path dest = Below(target, parts);
+    std::error_code ec;
+    if (PassesThroughLink(target, parts) || fs::is_directory(dest, ec))
+      return "The package " + packageName + " was not unpacked: " + dest.string() +
+             " is in the way of one of its files.";
+  }
+  FileMoves moves(target.parent_path() / ("." + target.filename().string() + ".replaced"));
+  std::error_code ec;
+  auto failed = [&](const fs::path& path) {
+    return "The package " + packageName + " was not unpacked: could not write " + path.string() + " (" +
+           ec.message() + "); nothing was changed.";
+  };
+  if (!moves.CreateFolders(target, ec)) return failed(target);
+  for (const auto& parts : unpacked.folders)
+    if (!PassesThroughLink(target, parts) && !moves.CreateFolders(Below(target, parts), ec))
+      return failed(Below(target, parts));
+  for (const auto& parts : unpacked.files)
+    if (!moves.Move(Below(staging, parts), Below(target, parts), ec)) return failed(Below(target, parts));
+  moves.Commit();
+  return "";
+}
+
 }  // namespace
 
 bool IsSafeEntryName(const std::string& name) {
   if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
-  if (name.size() >= 2 && name[1] == ':') return false;
   for (const std::string& part : NameParts(name))
     if (part == "..") return false;
   return true;
@@ -158,6 +206,7 @@ bool IsSafeEntryName(const std::string& name) {
 
 std::string CheckPackageEntries(const std::vector<PackageEntry>& entries,
                                 const std::string& packageName, std::uint64_t limit) {
+  if (entries.size() > kMaxPackageEntries) return TooManyEntries(packageName);
   std::uint64_t total = 0;
   for (const PackageEntry& entry : entries) {
     if (!IsSafeEntryName(entry.name))
@@ -184,12 +233,8 @@ PackageResult UnpackPackage(const fs::path& zip, const fs::path& folder, std::ui
     return result;
   }
   std::vector<PackageEntry> entries;
-  std::string why;
-  if (!ListEntries(archive.get(), entries, why)) {
-    result.message = Unreadable(packageName, why);
-    return result;
-  }
-  result.message = CheckPackageEntries(entries, packageName, limit);
+  result.message = ListEntries(archive.get(), packageName, entries);
+  if (result.message.empty()) result.message = CheckPackageEntries(entries, packageName, limit);
   if (!result.message.empty()) return result;
 
   std::error_code ec;
@@ -197,37 +242,15 @@ PackageResult UnpackPackage(const fs::path& zip, const fs::path& folder, std::ui
   const fs::path staging = target.parent_path() / ("." + target.filename().string() + ".unpacking");
   fs::remove_all(staging, ec);
   fs::create_directories(staging, ec);
-  std::vector<std::vector<std::string>> files, folders;
-  result.message = UnpackEntries(archive.get(), entries, staging, packageName, limit, files, folders);
-
-  if (result.message.empty()) {
-    for (const auto& parts : files) {
-      const fs::path dest = Below(target, parts);
-      if (PassesThroughLink(target, parts) || fs::is_directory(dest, ec)) {
-        result.message = "The package " + packageName + " was not unpacked: " + dest.string() +
-                         " is in the way of one of its files.";
-        break;
-      }
-    }
-  }
-  if (result.message.empty()) {
-    fs::create_directories(target, ec);
-    for (const auto& parts : folders)
-      if (!PassesThroughLink(target, parts)) fs::create_directories(Below(target, parts), ec);
-    for (const auto& parts : files) {
-      const fs::path dest = Below(target, parts);
-      fs::create_directories(dest.parent_path(), ec);
-      fs::rename(Below(staging, parts), dest, ec);
-      if (ec && result.message.empty())
-        result.message = "Could not write " + dest.string() + " (" + ec.message() + ").";
-    }
-    result.ok = result.message.empty();
-  }
+  Unpacked unpacked;
+  result.message = UnpackEntries(archive.get(), entries, staging, packageName, unpacked);
+  if (result.message.empty()) result.message = MoveIntoPlace(staging, target, unpacked, packageName);
+  result.ok = result.message.empty();
   fs::remove_all(staging, ec);
   return result;
 }
 
-PackageResult PackFolder(const fs::path& folder, const fs::path& zip) {
+PackageResult PackFolder(const fs::path& folder, const fs::path& zip, const fs::path& leaveOut) {
   PackageResult result;
   std::error_code ec;
   const fs::path zipFull = fs::absolute(zip, ec);
@@ -247,7 +270,9 @@ PackageResult PackFolder(const fs::path& folder, const fs::path& zip) {
       it.disable_recursion_pending();
       continue;
     }
-    if (fs::equivalent(path, zipFull, ec) || fs::equivalent(path, temp, ec)) continue;
+    if (fs::equivalent(path, zipFull, ec) || fs::equivalent(path, temp, ec) ||
+        (!leaveOut.empty() && fs::equivalent(path, leaveOut, ec)))
+      continue;
     const std::string name = fs::relative(path, folder, ec).generic_string();
     if (ec || name.empty()) continue;
     if (it->is_directory(ec)) {

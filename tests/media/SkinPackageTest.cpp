@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "media/SkinPackage.h"
@@ -39,9 +41,31 @@ struct ZipEntry {
   std::string name;
   std::string data;
   bool link = false;
+  // The unpacked size the package claims, when it lies about it.
+  std::optional<std::uint32_t> declaredSize = std::nullopt;
 };
 
-// Builds a package exactly as given, names and all.
+// Overwrites the unpacked size that both headers of the `index`th entry
+// declare (the package is small, so every entry has a plain 32-bit size).
+void PatchDeclaredSize(const fs::path& zip, size_t index, std::uint32_t size) {
+  std::string bytes = Read(zip);
+  const auto patchAfter = [&](const std::string& signature, size_t offset) {
+    size_t at = 0;
+    for (size_t seen = 0;; ++seen, ++at) {
+      at = bytes.find(signature, at);
+      ASSERT_NE(at, std::string::npos) << "entry " << index;
+      if (seen == index) break;
+    }
+    for (int i = 0; i < 4; ++i) bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xffu);
+  };
+  constexpr size_t kLocalSizeOffset = 22, kCentralSizeOffset = 24;
+  patchAfter(std::string("PK\3\4", 4), kLocalSizeOffset);
+  patchAfter(std::string("PK\1\2", 4), kCentralSizeOffset);
+  std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Builds a package exactly as given, names, attributes and declared sizes
+// and all: the hostile packages of these tests.
 void MakeZip(const fs::path& zip, const std::vector<ZipEntry>& entries) {
   int code = 0;
   zip_t* archive = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -50,10 +74,20 @@ void MakeZip(const fs::path& zip, const std::vector<ZipEntry>& entries) {
     zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
     const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
     ASSERT_GE(index, 0) << entry.name << ": " << zip_strerror(archive);
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
     if (entry.link)
       zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
   }
   ASSERT_EQ(zip_close(archive), 0);
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].declaredSize) PatchDeclaredSize(zip, i, *entries[i].declaredSize);
+}
+
+// A package of `count` empty entries, one name each.
+std::vector<ZipEntry> EmptyEntries(size_t count) {
+  std::vector<ZipEntry> entries(count);
+  for (size_t i = 0; i < count; ++i) entries[i].name = "e" + std::to_string(i);
+  return entries;
 }
 
 TEST(SkinPackage, PackedFolderUnpacksToTheSameFiles) {
@@ -97,9 +131,15 @@ TEST(SkinPackage, UnsafePackagesAreRefusedAndWriteNothing) {
       {"climbs out", {{"Images/ok.gif", "ok"}, {"../evil.txt", "evil"}}, "outside the folder"},
       {"climbs out midway", {{"Images/../../evil.txt", "evil"}}, "outside the folder"},
       {"climbs out with backslashes", {{"Images\\..\\..\\evil.txt", "evil"}}, "outside the folder"},
-      {"drive letter", {{"C:/evil.txt", "evil"}}, "outside the folder"},
       {"link", {{"Images/ok.gif", "ok"}, {"Images/link", "/etc/passwd", true}}, "link"},
-      {"too large", {{"Images/ok.gif", "ok"}, {"Sounds/big.wav", std::string(5000, 'x')}}, "more than"},
+      {"too large", {{"Images/ok.gif", "ok"}, {"Sounds/big.wav", std::string(5000, 'x')}}, "would take more than"},
+      {"holds more than it declares",
+       {{"Images/ok.gif", "ok"}, {"Sounds/big.wav", std::string(5000, 'x'), false, 10}},
+       "the data of its entry \"Sounds/big.wav\" does not match the size it declares; the package is damaged"},
+      {"holds less than it declares",
+       {{"Images/ok.gif", "ok"}, {"Sounds/big.wav", std::string(1000, 'x'), false, 2000}},
+       "does not match the size it declares"},
+      {"too many entries", EmptyEntries(kMaxPackageEntries + 1), "it holds more than 10000 entries"},
   };
   for (const Case& c : cases) {
     const fs::path root = test::FreshFolder("hostile");
@@ -150,10 +190,58 @@ TEST(SkinPackage, AFileThatIsNoPackageIsRefused) {
 }
 
 TEST(SkinPackage, EntryNames) {
-  for (const char* safe : {"Images/x.gif", "Images\\x.gif", "./x.gif", "Faces/Happy/", "a..b/c"})
+  // A ":" is an ordinary character of a file name on this system.
+  for (const char* safe : {"Images/x.gif", "Images\\x.gif", "./x.gif", "Faces/Happy/", "a..b/c", "C:x", "C:/x"})
     EXPECT_TRUE(IsSafeEntryName(safe)) << safe;
-  for (const char* unsafe : {"", "/x", "\\x", "C:x", "..", "a/../../b", "a\\..\\b"})
+  for (const char* unsafe : {"", "/x", "\\x", "..", "a/../../b", "a\\..\\b"})
     EXPECT_FALSE(IsSafeEntryName(unsafe)) << unsafe;
+}
+
+TEST(SkinPackage, NamesThatLookLikeDrivesOrRepeatAreOrdinaryFiles) {
+  const fs::path root = test::FreshFolder("odd-names");
+  MakeZip(root / "p.zip", {{"C:x.gif", "colon"},
+                           {"D:/y.gif", "folder with a colon"},
+                           {"Images/z.gif", "first"},
+                           {"Images\\z.gif", "second"}});
+  const PackageResult result = UnpackPackage(root / "p.zip", root / "out");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(FilesBelow(root / "out"), (std::vector<std::string>{"C:x.gif", "D:/y.gif", "Images/z.gif"}));
+  EXPECT_EQ(Read(root / "out" / "Images" / "z.gif"), "second") << "a name stored twice: the later copy wins";
+}
+
+TEST(SkinPackage, AMoveThatFailsHalfWayUndoesTheOthers) {
+  const fs::path root = test::FreshFolder("half-way");
+  const fs::path target = root / "skin";
+  Touch(target / "A.txt", "old A");
+  Touch(target / "Sub", "a file where the package needs a folder");
+  MakeZip(root / "p.zip", {{"NewFolder/", ""},
+                           {"A.txt", "new A"},
+                           {"Deep/er/x.txt", "x"},
+                           {"B.txt", "new B"},
+                           {"Sub/f.txt", "f"}});
+  const PackageResult result = UnpackPackage(root / "p.zip", target);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("could not write " + (target / "Sub" / "f.txt").string()), std::string::npos)
+      << result.message;
+  EXPECT_NE(result.message.find("nothing was changed"), std::string::npos);
+  EXPECT_EQ(FilesBelow(target), (std::vector<std::string>{"A.txt", "Sub"}));
+  EXPECT_EQ(Read(target / "A.txt"), "old A") << "the replaced file is back";
+  EXPECT_FALSE(fs::exists(target / "NewFolder"));
+  EXPECT_FALSE(fs::exists(target / "Deep"));
+  // No staging or set-aside folder is left beside the target.
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(root)) beside.push_back(entry.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"p.zip", "skin"}));
+}
+
+TEST(SkinPackage, ASuccessfulUnpackLeavesNothingBeside) {
+  const fs::path root = test::FreshFolder("beside");
+  Touch(root / "skin" / "A.txt", "old A");
+  MakeZip(root / "p.zip", {{"A.txt", "new A"}, {"B/b.txt", "b"}});
+  ASSERT_TRUE(UnpackPackage(root / "p.zip", root / "skin").ok);
+  EXPECT_EQ(Read(root / "skin" / "A.txt"), "new A");
+  EXPECT_EQ(FilesBelow(root), (std::vector<std::string>{"p.zip", "skin/A.txt", "skin/B/b.txt"}));
 }
 
 }  // namespace
