@@ -7,11 +7,11 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "media/AtomicFiles.h"
 #include "media/BusyCursor.h"
 #include "media/SkinManager.h"
 #include "media/SkinPackage.h"
 #include "media/SkinSounds.h"
-#include "platform/core/Files.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -95,10 +95,13 @@ void SkinManager::ApplySkin(const std::string& skinPath) {
       const fs::path fresh = search.SkinsRoot() / ("." + name + ".new");
       fs::remove_all(fresh, ec);
       const PackageResult unpacked = UnpackPackage(package, fresh);
-      if (unpacked.ok) {
-        fs::remove_all(expanded, ec);
-        fs::rename(fresh, expanded, ec);
+      if (unpacked.ok && SwapFolder(fresh, expanded)) {
         status("Extract was successful, applying THM...");
+      } else if (unpacked.ok) {
+        fs::remove_all(fresh, ec);
+        refused = true;
+        m_core.host.ShowMessage("Could not put the files of " + name + " in place at " + expanded.string() + ".",
+                                kButtonsOk, "");
       } else {
         fs::remove_all(fresh, ec);
         refused = true;
@@ -196,7 +199,7 @@ void SkinManager::WritePers(const SkinEntries& e) {
                                                                     : entry;
     text += "Name" + std::to_string(i) + "=" + name + "\r\n";
   }
-  WriteTextFile(search.GetSkinFolder() / "Pers.txt", text);
+  WriteFileAtomically(search.GetSkinFolder() / "Pers.txt", text);
   if (!bot) return;
 
   // Each computer seat keeps its personality under the skin's name for it.

@@ -1,12 +1,12 @@
 // Exporting the current settings as a skin file, and packing the skin folder.
 #include <QDate>
-#include <fstream>
 #include <system_error>
 
 #include "ai/Bot.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "media/AtomicFiles.h"
 #include "media/BusyCursor.h"
 #include "media/SkinManager.h"
 #include "media/SkinPackage.h"
@@ -78,17 +78,10 @@ void SkinManager::ExportSkin() {
     return;
   }
 
-  // The skin's own file is set aside while the export writes its own, and
-  // put back afterwards, so the skin folder ends as it was.
+  // When packing, the package holds the exported skin file in place of the
+  // skin's own, which stays where it is and is only left out of the package.
   const fs::path own = skinFolder / "Skins" / (current + ".thm");
-  const fs::path backup = host.Folders().WritableFolder() / "Backup.thm";
-  const bool aside = fs::weakly_canonical(own, ec) != fs::weakly_canonical(target, ec);
-  if (aside) {
-    fs::remove(backup, ec);
-    fs::copy_file(own, backup, ec);
-    fs::remove(target, ec);
-    fs::rename(own, target, ec);
-  }
+  const bool ownIsTarget = fs::weakly_canonical(own, ec) == fs::weakly_canonical(target, ec);
 
   BusyCursor busy;
   if (table) {
@@ -97,12 +90,14 @@ void SkinManager::ExportSkin() {
     table->RefreshView();
   }
   fs::create_directories(target.parent_path(), ec);
-  {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    std::array<std::string, kSkinSounds> labels;
-    for (int i = 0; i < kSoundSlots; ++i)
-      labels[static_cast<size_t>(i)] = sounds ? sounds->GetSoundLabel(i) : kDefaultSoundLabels[static_cast<size_t>(i)];
-    WriteSkinFile(out, CurrentEntries(tail), labels, kSkinHelpAddress);
+  std::array<std::string, kSkinSounds> labels;
+  for (int i = 0; i < kSoundSlots; ++i)
+    labels[static_cast<size_t>(i)] = sounds ? sounds->GetSoundLabel(i) : kDefaultSoundLabels[static_cast<size_t>(i)];
+  const SkinEntries entries = CurrentEntries(tail);
+  if (!WriteFileAtomically(target, [&](std::ostream& out) { WriteSkinFile(out, entries, labels, kSkinHelpAddress); })) {
+    host.ShowMessage("Could not write " + target.string() + ".", kButtonsOk, "");
+    if (table) table->SetStatusPrompt("<old>");
+    return;
   }
 
   if (packing) {
@@ -115,7 +110,7 @@ void SkinManager::ExportSkin() {
                              skinFolder.string() + "?",
                          kButtonsYesNo, "") == kAnswerYes;
     if (overwrite) {
-      const PackageResult packed = PackFolder(skinFolder, zip);
+      const PackageResult packed = PackFolder(skinFolder, zip, ownIsTarget ? fs::path() : own);
       if (!packed.ok) {
         host.ShowMessage(packed.message, kButtonsOk, "");
       } else {
@@ -126,7 +121,7 @@ void SkinManager::ExportSkin() {
         // The skin's description and preview travel with the package.
         for (const char* kind : {".txt", ".gif"}) {
           const fs::path from = skinFolder.string() + kind, to = base.string() + kind;
-          if (fs::exists(from, ec) && !fs::exists(to, ec)) fs::copy_file(from, to, ec);
+          if (fs::exists(from, ec) && !fs::exists(to, ec)) CopyFileAtomically(from, to);
         }
       }
     }
@@ -141,10 +136,7 @@ void SkinManager::ExportSkin() {
                      kButtonsOk, "");
   }
 
-  if (aside) {
-    if (packing) fs::remove(target, ec);
-    fs::rename(backup, own, ec);
-  }
+  if (packing && !ownIsTarget) fs::remove(target, ec);
   if (table) table->SetStatusPrompt("<old>");
   host.RefreshView();
   if (m_core.engine) m_core.engine->m_flgRebidHand = true;
