@@ -1,7 +1,6 @@
 // Loading the table's pictures.
 #include "media/SkinManager.h"
 
-#include <QImageReader>
 #include <system_error>
 
 #include "ai/Bot.h"
@@ -28,28 +27,6 @@ std::string Variant150(const std::string& name) {
   const size_t slash = name.find_last_of("/\\");
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return name + "150";
   return name.substr(0, dot) + "150" + name.substr(dot);
-}
-
-bool IsWithin(const fs::path& file, const fs::path& folder) {
-  if (folder.empty()) return false;
-  std::error_code ec;
-  const fs::path f = fs::weakly_canonical(file, ec);
-  const fs::path d = fs::weakly_canonical(folder, ec);
-  auto fi = f.begin();
-  for (auto di = d.begin(); di != d.end(); ++di, ++fi) {
-    if (di->empty()) continue;
-    if (fi == f.end() || *fi != *di) return false;
-  }
-  return true;
-}
-
-// Whether this build can read pictures of the file's kind at all; a file we
-// cannot read for want of a decoder is not the file's fault.
-bool FormatKnown(const std::string& file) {
-  const QString path = QString::fromStdString(file);
-  if (!QImageReader::imageFormat(path).isEmpty()) return true;
-  const QByteArray suffix = QString::fromStdString(fs::path(file).extension().string()).mid(1).toLower().toLatin1();
-  return QImageReader::supportedImageFormats().contains(suffix);
 }
 
 }  // namespace
@@ -86,19 +63,10 @@ bool SkinManager::SafeFindLoadPicture(PictureSlot& slot, const std::string& path
   slot.Clear();
   const QImage picture = ReadPictureFile(name);
   settings.DeleteSetting("Profile", "DeleteCorruptPic");
-  if (picture.isNull()) {
-    const bool several = links.commandLineHas && links.commandLineHas("multiple");
-    const Paths& folders = m_core.host.Folders();
-    const bool ours = IsWithin(name, folders.installFolder) || IsWithin(name, folders.userDataFolder) ||
-                      IsWithin(name, search.ParentFolder());
-    if (!several && ours && FormatKnown(name) && name.size() > 4) {
-      const fs::path bad = name.substr(0, name.size() - 4) + ".bad";
-      std::error_code ec;
-      fs::remove(bad, ec);
-      fs::rename(name, bad, ec);
-    }
-    return false;
-  }
+  // A picture that does not decode (too large, damaged, of a kind this build
+  // cannot read) stays where it is: the caller falls back to another one.
+  // Only a picture that killed a run is put aside, at the next start.
+  if (picture.isNull()) return false;
   slot.Show(picture, name);
   slot.size = slot.autoSize ? picture.size() : (large ? QSize(150, 150) : QSize(100, 100));
   const std::string text = ReplaceAll(path, "/", "\\");

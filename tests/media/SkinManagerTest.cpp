@@ -3,11 +3,13 @@
 #include <zip.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ai/Bot.h"
 #include "cards/Deck.h"
 #include "flow/Engine.h"
+#include "media/HugePng.h"
 #include "media/MediaTestSupport.h"
 #include "media/SkinManager.h"
 #include "media/SkinPackage.h"
@@ -177,8 +179,16 @@ TEST_F(SkinTest, ExportThenApplyGivesBackTheSameSettings) {
   host.fileAnswers.push_back((skinsRoot / "Skin - Copy.zip").string());
   skin.ExportSkin();
   ASSERT_TRUE(fs::is_regular_file(skinsRoot / "Skin - Copy.zip"));
-  EXPECT_EQ(ReadText(own), ownBefore) << "the skin's own file is put back";
+  EXPECT_EQ(ReadText(own), ownBefore) << "the skin's own file stays as it was";
   EXPECT_FALSE(fs::exists(skinsRoot / "Skin - Ocean" / "Skins" / "Skin - Copy.thm"));
+  {
+    int code = 0;
+    zip_t* archive = zip_open((skinsRoot / "Skin - Copy.zip").c_str(), ZIP_RDONLY, &code);
+    ASSERT_NE(archive, nullptr);
+    EXPECT_GE(zip_name_locate(archive, "Skins/Skin - Copy.thm", 0), 0);
+    EXPECT_LT(zip_name_locate(archive, "Skins/Skin - Ocean.thm", 0), 0) << "the package holds the exported file only";
+    zip_discard(archive);
+  }
   EXPECT_NE(host.messages.back().find("Congratulations!"), std::string::npos);
 
   // Applying the export restores what was exported.
@@ -400,21 +410,54 @@ TEST_F(SkinTest, SafeFindLoadPictureTakesThe150VariantOnlyWhereAllowed) {
   EXPECT_EQ(face.size, QSize(150, 150));
 }
 
-TEST_F(SkinTest, ABrokenPictureIsPutAsideUnlessSeveralCopiesRun) {
-  const fs::path broken = prog / "Common Files" / "Images" / "Broken.gif";
-  fs::create_directories(broken.parent_path());
-  WriteTextFile(broken, "GIF89a this is not really a picture");
-  WriteTextFile(prog / "Common Files" / "Images" / "Broken.bad", "older");
-  bool several = true;
-  skin.links.commandLineHas = [&](const std::string& word) { return several && word == "multiple"; };
-  PictureSlot slot("picTest", MaskRule::None);
-  EXPECT_FALSE(skin.SafeFindLoadPicture(slot, "\\Images\\Broken.gif", false));
-  EXPECT_TRUE(fs::exists(broken));
-  several = false;
-  EXPECT_FALSE(skin.SafeFindLoadPicture(slot, "\\Images\\Broken.gif", false));
-  EXPECT_FALSE(fs::exists(broken));
-  EXPECT_EQ(ReadText(prog / "Common Files" / "Images" / "Broken.bad"), "GIF89a this is not really a picture");
-  EXPECT_FALSE(host.Settings().HasSetting("Profile", "DeleteCorruptPic"));
+TEST_F(SkinTest, APictureThatDoesNotDecodeIsSkippedAndLeftInPlace) {
+  const fs::path images = prog / "Common Files" / "Images";
+  // The same writer makes a small picture that loads, so the large one fails
+  // for its size alone.
+  test::WriteBlackPng(images / "Small.gif", 50, 40);
+  PictureSlot small("picTest", MaskRule::None);
+  ASSERT_TRUE(skin.SafeFindLoadPicture(small, "\\Images\\Small.gif", false));
+  EXPECT_EQ(small.image.size(), QSize(50, 40));
+
+  std::string png;
+  test::WritePicture(images / "Whole.png", 64, 64);
+  ReadTextFile(images / "Whole.png", png);
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(const fs::path&)> write;
+  };
+  const Case cases[] = {
+      {"too large to decode", "Huge.gif", [](const fs::path& f) { test::WriteBlackPng(f, 9000, 9000); }},
+      {"cut short", "Cut.gif", [&](const fs::path& f) { WriteTextFile(f, png.substr(0, png.size() / 2)); }},
+      {"not a picture", "Text.gif", [](const fs::path& f) { WriteTextFile(f, "GIF89a this is not really a picture"); }},
+      {"empty", "Empty.gif", [](const fs::path& f) { WriteTextFile(f, ""); }},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = images / c.file;
+    c.write(file);
+    std::string before;
+    ReadTextFile(file, before);
+    PictureSlot slot("picTest", MaskRule::None);
+    EXPECT_FALSE(skin.SafeFindLoadPicture(slot, std::string("\\Images\\") + c.file, false)) << c.what;
+    EXPECT_FALSE(slot.HasPicture()) << c.what;
+    EXPECT_EQ(ReadText(file), before) << c.what << ": the file stays as it was";
+    EXPECT_FALSE(fs::exists(fs::path(file).replace_extension(".bad"))) << c.what;
+    EXPECT_FALSE(host.Settings().HasSetting("Profile", "DeleteCorruptPic")) << c.what;
+  }
+
+  // A face frame too large to decode: the table goes on without it, and no
+  // start asks to reset everything.
+  skin.names.m_strPicFrameFname = "Huge.gif";
+  for (int start = 0; start < 2; ++start) {
+    SkinManager fresh(core);
+    fresh.names = skin.names;
+    fresh.LoadPics(false);
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+    EXPECT_FALSE(fresh.pictures.frame.HasPicture());
+    EXPECT_TRUE(fresh.pictures.table.HasPicture());
+    EXPECT_TRUE(fs::is_regular_file(images / "Huge.gif"));
+  }
 }
 
 TEST_F(SkinTest, APictureAlreadyShownIsNotLoadedAgain) {
