@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -24,6 +25,7 @@ using Lines = std::vector<std::string>;
 constexpr std::time_t kSettleSeconds = 2;
 // The cache is emptied when the files it holds grow past this.
 constexpr std::uintmax_t kMaxCachedBytes = 8 * kMaxKeyFileBytes;
+constexpr size_t kReadChunk = 16 * 1024;
 
 Lines SplitLines(const std::string& text) {
   Lines lines = Split(text, '\n');
@@ -125,11 +127,12 @@ bool IsSettled(const FileStamp& stamp) {
 std::optional<std::string> ReadCapped(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text(kMaxKeyFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  const auto got = static_cast<std::uintmax_t>(in.gcount());
-  if (got > kMaxKeyFileBytes) return std::nullopt;
-  text.resize(static_cast<size_t>(got));
+  std::string text;
+  std::array<char, kReadChunk> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxKeyFileBytes) return std::nullopt;
+  }
   return text;
 }
 
