@@ -1,13 +1,11 @@
 // Packing skin folders and unpacking packages, hostile ones included.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
+#include "media/HostilePackages.h"
 #include "media/SkinPackage.h"
 #include "support/ScratchHome.h"
 
@@ -37,57 +35,11 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
   return names;
 }
 
-struct ZipEntry {
-  std::string name;
-  std::string data;
-  bool link = false;
-  // The unpacked size the package claims, when it lies about it.
-  std::optional<std::uint32_t> declaredSize = std::nullopt;
-};
+using test::EmptyEntries;
+using test::ZipEntry;
 
-// Overwrites the unpacked size that both headers of the `index`th entry
-// declare (the package is small, so every entry has a plain 32-bit size).
-void PatchDeclaredSize(const fs::path& zip, size_t index, std::uint32_t size) {
-  std::string bytes = Read(zip);
-  const auto patchAfter = [&](const std::string& signature, size_t offset) {
-    size_t at = 0;
-    for (size_t seen = 0;; ++seen, ++at) {
-      at = bytes.find(signature, at);
-      ASSERT_NE(at, std::string::npos) << "entry " << index;
-      if (seen == index) break;
-    }
-    for (int i = 0; i < 4; ++i) bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xffu);
-  };
-  constexpr size_t kLocalSizeOffset = 22, kCentralSizeOffset = 24;
-  patchAfter(std::string("PK\3\4", 4), kLocalSizeOffset);
-  patchAfter(std::string("PK\1\2", 4), kCentralSizeOffset);
-  std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Builds a package exactly as given, names, attributes and declared sizes
-// and all: the hostile packages of these tests.
-void MakeZip(const fs::path& zip, const std::vector<ZipEntry>& entries) {
-  int code = 0;
-  zip_t* archive = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  ASSERT_NE(archive, nullptr);
-  for (const ZipEntry& entry : entries) {
-    zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-    const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    ASSERT_GE(index, 0) << entry.name << ": " << zip_strerror(archive);
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
-    if (entry.link)
-      zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
-  }
-  ASSERT_EQ(zip_close(archive), 0);
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].declaredSize) PatchDeclaredSize(zip, i, *entries[i].declaredSize);
-}
-
-// A package of `count` empty entries, one name each.
-std::vector<ZipEntry> EmptyEntries(size_t count) {
-  std::vector<ZipEntry> entries(count);
-  for (size_t i = 0; i < count; ++i) entries[i].name = "e" + std::to_string(i);
-  return entries;
+void MakePackage(const fs::path& zip, const std::vector<ZipEntry>& entries) {
+  ASSERT_EQ(test::MakeZip(zip, entries), "");
 }
 
 TEST(SkinPackage, PackedFolderUnpacksToTheSameFiles) {
@@ -145,7 +97,7 @@ TEST(SkinPackage, UnsafePackagesAreRefusedAndWriteNothing) {
     const fs::path root = test::FreshFolder("hostile");
     const fs::path zip = root / "Skins" / "Skin - Evil.zip";
     fs::create_directories(zip.parent_path());
-    MakeZip(zip, c.entries);
+    MakePackage(zip, c.entries);
     const fs::path target = root / "Skins" / "Skin - Evil";
     const PackageResult result = UnpackPackage(zip, target, 4096);
     EXPECT_FALSE(result.ok) << c.what;
@@ -175,7 +127,7 @@ TEST(SkinPackage, ALinkInTheTargetFolderIsNotFollowed) {
   const fs::path target = root / "skin";
   fs::create_directories(target);
   fs::create_directory_symlink(outside, target / "Images");
-  MakeZip(root / "p.zip", {{"Images/x.gif", "x"}});
+  MakePackage(root / "p.zip", {{"Images/x.gif", "x"}});
   EXPECT_FALSE(UnpackPackage(root / "p.zip", target).ok);
   EXPECT_TRUE(fs::is_empty(outside));
 }
@@ -199,7 +151,7 @@ TEST(SkinPackage, EntryNames) {
 
 TEST(SkinPackage, NamesThatLookLikeDrivesOrRepeatAreOrdinaryFiles) {
   const fs::path root = test::FreshFolder("odd-names");
-  MakeZip(root / "p.zip", {{"C:x.gif", "colon"},
+  MakePackage(root / "p.zip", {{"C:x.gif", "colon"},
                            {"D:/y.gif", "folder with a colon"},
                            {"Images/z.gif", "first"},
                            {"Images\\z.gif", "second"}});
@@ -214,7 +166,7 @@ TEST(SkinPackage, AMoveThatFailsHalfWayUndoesTheOthers) {
   const fs::path target = root / "skin";
   Touch(target / "A.txt", "old A");
   Touch(target / "Sub", "a file where the package needs a folder");
-  MakeZip(root / "p.zip", {{"NewFolder/", ""},
+  MakePackage(root / "p.zip", {{"NewFolder/", ""},
                            {"A.txt", "new A"},
                            {"Deep/er/x.txt", "x"},
                            {"B.txt", "new B"},
@@ -238,7 +190,7 @@ TEST(SkinPackage, AMoveThatFailsHalfWayUndoesTheOthers) {
 TEST(SkinPackage, ASuccessfulUnpackLeavesNothingBeside) {
   const fs::path root = test::FreshFolder("beside");
   Touch(root / "skin" / "A.txt", "old A");
-  MakeZip(root / "p.zip", {{"A.txt", "new A"}, {"B/b.txt", "b"}});
+  MakePackage(root / "p.zip", {{"A.txt", "new A"}, {"B/b.txt", "b"}});
   ASSERT_TRUE(UnpackPackage(root / "p.zip", root / "skin").ok);
   EXPECT_EQ(Read(root / "skin" / "A.txt"), "new A");
   EXPECT_EQ(FilesBelow(root), (std::vector<std::string>{"p.zip", "skin/A.txt", "skin/B/b.txt"}));
