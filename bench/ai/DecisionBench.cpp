@@ -68,8 +68,8 @@ class Table {
 
   Core& core() { return m_core; }
 
-  void Lay(const Deal& deal, const char* state) {
-    m_core.engine->m_strGameState = state;
+  void Lay(const Deal& deal, GameState state) {
+    m_core.engine->m_GameState = state;
     m_core.playfield->ClearHand();
     m_core.playfield->ClearTrick();
     m_core.player->SetDealer(kSouth);
@@ -165,19 +165,19 @@ constexpr int k7Hearts = 200, k7NoTrump = 220;
 std::vector<Position> Positions() {
   const auto auction = [](const Deal& deal, std::vector<int> calls) {
     return [&deal, calls](Table& t) {
-      t.Lay(deal, "NewHand");
+      t.Lay(deal, GameState::NewHand);
       t.Calls(calls);
     };
   };
   const auto exchange = [](const Deal& deal, int maker, int bid) {
     return [&deal, maker, bid](Table& t) {
-      t.Lay(deal, "NewPass");
+      t.Lay(deal, GameState::NewPass);
       t.Contract(maker, bid);
     };
   };
   const auto trick = [](const Deal& deal, int maker, int bid, Trick cards) {
     return [&deal, maker, bid, cards](Table& t) {
-      t.Lay(deal, "NewTrick");
+      t.Lay(deal, GameState::NewTrick);
       t.Contract(maker, bid);
       t.Play(cards);
     };

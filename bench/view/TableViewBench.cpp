@@ -37,7 +37,7 @@ struct Table {
     core.trickcard->SetBid(2, -3);
     core.trickcard->SetBid(3, -3);
     core.trickcard->SetTrumpsuit(1);
-    core.engine->m_strGameState = "NewTrick";
+    core.engine->m_GameState = GameState::NewTrick;
     for (int seat : {0, 1}) {
       core.playfield->AddCard(seat, core.hand->GetCard(seat, 0));
       core.hand->SetCard(seat, 0, -2);

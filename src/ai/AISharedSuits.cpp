@@ -13,7 +13,7 @@ int clsAIShared::SuitToRun(int seat) const {
   if (seat < 0) return kNone;
   const int trump = Trump(m_core);
   clsPlayfield& trick = *m_core.playfield;
-  const bool leading = m_core.engine->m_strGameState == "NewTrick";
+  const bool leading = m_core.engine->m_GameState == GameState::NewTrick;
   if (IsSuitContract(m_core)) {
     int n = CardCount(seat, trump);
     int r = 0;

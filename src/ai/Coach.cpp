@@ -68,10 +68,10 @@ void PlayHint(Core& core, bool act) {
   shared.m_strHintCards.clear();
   const std::string coach = shared.GetName(table.m_iHelpStyle);
   const double until = static_cast<double>(core.host.TickCount()) + kHintShowMilliseconds;
-  const std::string& state = engine.m_strGameState;
+  const GameState state = engine.m_GameState;
   int choice = kSelectNone;
 
-  if (state == "NewHand") {
+  if (state == GameState::NewHand) {
     const int bid = core.ai->ChooseBid(0);
     const std::string sentence = BidSentence(core, coach, bid);
     if (sentence.empty()) {
@@ -83,12 +83,12 @@ void PlayHint(Core& core, bool act) {
     engine.m_iHintBidToSave = bid;
     table.m_fltHelpTimer = until;
     choice = bid;
-  } else if (state == "NewPass") {
+  } else if (state == GameState::NewPass) {
     shared.m_strHintCards = core.ai->ChooseDiscard500();
     shared.m_strHintText = coach + " suggest discarding your " + shared.m_strHintText + ".";
     table.m_fltHelpTimer = until;
     choice = kSelectConfirm;
-  } else if (state == "NewTrick" && hand.CountCards(0) > 0) {
+  } else if (state == GameState::NewTrick && hand.CountCards(0) > 0) {
     const int slot = core.ai->ChoosePlay(0);
     shared.m_strHintCards = GetCardText(hand.GetCard(0, slot));
     std::string sentence = coach + " suggests you " + shared.m_strHintText + ".";

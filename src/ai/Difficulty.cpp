@@ -28,7 +28,7 @@ constexpr int kWest = 1, kNorth = 2, kEast = 3;
 // Personality numbers of the default characters.
 constexpr int kMavis = 0, kOdile = 1, kBettina = 2, kYvette = 3, kHugo = 4, kFenna = 5, kRusty = 6, kJingles = 7;
 
-bool InStartup(const Core& core) { return core.engine->m_strGameState == "Startup"; }
+bool InStartup(const Core& core) { return core.engine->m_GameState == GameState::Startup; }
 
 bool IsSkinSelected(Core& core) {
   const std::string skin = core.host.Settings().GetSetting("Skin", "Current", "<none>");
@@ -222,11 +222,11 @@ void calcDifficulty(Core& core) {
 }
 
 bool JustStarted(const Core& core) {
-  const std::string& state = core.engine->m_strGameState;
-  if (state == "GameOver" || !core.playfield) return true;
+  const GameState state = core.engine->m_GameState;
+  if (state == GameState::GameOver || !core.playfield) return true;
   const int south = core.scorecard->GetScore(0);
   if (south == 0 || std::abs(south) == HandicapSize(core))
-    return !(state == "NewTrick" && core.playfield->GetRound() > 1);
+    return !(state == GameState::NewTrick && core.playfield->GetRound() > 1);
   return false;
 }
 

@@ -44,7 +44,7 @@ void App::Shutdown(const std::string& programToRun) {
   m_core->table->SetStatusPrompt("Shutting down game\r\nPlease wait...");
   m_core->table->m_timePauseStart = m_host->TickCount();
   // 5. The goodbye sound.
-  if (engine->m_strGameState != "Startup") m_host->PlaySoundEvent(3);
+  if (engine->m_GameState != GameState::Startup) m_host->PlaySoundEvent(3);
   // 6.
   CloseOpenDialogs();
   CloseOpenDialogs();
@@ -55,7 +55,7 @@ void App::Shutdown(const std::string& programToRun) {
   // 8. The window's place is kept with the game; the automatic saved game
   // itself is written by the saved-game module, which is not part of the
   // program yet.
-  if (engine->m_strGameState != "StartupDone" && m_window)
+  if (engine->m_GameState != GameState::StartupDone && m_window)
     SaveWindowPlacement(*m_window, m_host->Settings());
   // 9.
   if (m_window) m_window->hide();
@@ -71,7 +71,7 @@ void App::FinalShutdown(const std::string& programToRun) {
   std::filesystem::remove(StartupLogPath(), ec);
   if (clsEngine* engine = m_core->engine.get()) {
     engine->m_flgNewGame = true;
-    engine->m_strGameState = "FinalShutdown";
+    engine->m_GameState = GameState::FinalShutdown;
     // Also stops the main loop when the user's exit was skipped (a failed
     // startup check).
     engine->m_flgShuttingDown = true;

@@ -96,7 +96,7 @@ void App::StepDisableMenus() {
   WriteStartupLog("STEP 1: Disabling menus and creating objects...");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   clsEngine& engine = *m_core->engine;
-  engine.m_strGameState = "Startup";
+  engine.m_GameState = GameState::Startup;
   // Developer mode: a build whose program name holds "_".
   engine.m_flgInsideVbIde = m_config.exeBaseName.find('_') != std::string::npos;
   WriteStartupLog("STEP 1: Calling SetMenuItems to disable menus...");
@@ -270,7 +270,7 @@ void App::StepPromptForName() { WriteStartupLog("STEP 19: Prompt for username...
 
 void App::StepStartupDone() {
   WriteStartupLog("STEP 20: Completed startup in Main()... ");
-  m_core->engine->m_strGameState = "StartupDone";
+  m_core->engine->m_GameState = GameState::StartupDone;
   m_window->CalcCaptionText();
   m_window->EnableMenus();
   if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

@@ -9,8 +9,6 @@
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
 #include "rules/Scorecard.h"
@@ -24,7 +22,6 @@ constexpr double kTwoTo31 = 2147483648.0;
 constexpr int kCardsPerSeat = 10;
 constexpr int kFourOfClubs = 15;
 constexpr int kFourOfSpades = 41;
-constexpr int kShuffleSound = 5;
 }  // namespace
 
 clsDeck::clsDeck(Core& core)
@@ -104,43 +101,7 @@ int clsDeck::GetCutOverlap(int tableWidth) const {
   return static_cast<int>((tableWidth - 1.15 * m_iCardX) / m_iDeckTop);
 }
 
-void clsDeck::OfferCut() {
-  clsEngine& engine = *m_core.engine;
-  clsTable& table = *m_core.table;
-  if (IsCutOffered()) {
-    m_flgCuttingDeck = true;
-    table.m_iSelected = kNoCard;
-    table.m_flgNotSelected = true;
-    // The view shows the spread; a click during it ends the cut.
-    table.RefreshView();
-    if (table.m_flgNotSelected) {
-      table.SetStatusPrompt("Please select a card to cut the deck...");
-      engine.WaitForHumanSelection();
-      table.SetStatusPrompt("");
-    }
-    // The cut never picks a card: the shuffle depends on the deal number only.
-    table.m_iSelected = kNoCard;
-  }
-  m_flgCuttingDeck = false;
-  if (engine.m_flgNewGame || engine.m_flgRedealHand) return;
-  ShowDeal();
-  if (!engine.m_flgReplayToRound) {
-    engine.m_flgSuperRebid = false;
-    // A playout of the whole game lasts from hand to hand.
-    if (!engine.m_flgPlayoutGame) engine.m_flgPlayout = false;
-  }
-}
-
-void clsDeck::ShowDeal() {
-  const clsEngine& engine = *m_core.engine;
-  if (engine.m_sngDelaySecs == 0 || m_iShowDealCards == 0) return;
-  if (!engine.m_flgPlayout && !engine.m_flgPlayoutGame) m_core.host.PlaySoundEvent(kShuffleSound);
-  m_core.table->RefreshView();
-}
-
-void clsDeck::ShuffleCards(std::int32_t seed) {
-  m_flgShuffling = true;
-  m_core.table->RefreshView();
+void clsDeck::ShuffleCards(std::int32_t seed, const std::function<void()>& cut) {
   const clsPlayer& players = *m_core.player;
   const int playing = players.GetNumPlaying();
 
@@ -150,7 +111,7 @@ void clsDeck::ShuffleCards(std::int32_t seed) {
   m_iDeckTop = top;
   m_lDealNumber = SeedRandom(seed);
 
-  OfferCut();
+  if (cut) cut();
 
   // Draw a card from the remaining pool; the pool's last card fills the hole.
   std::vector<int> pool = deck;
@@ -178,7 +139,6 @@ void clsDeck::ShuffleCards(std::int32_t seed) {
     const int index = dealt + k;
     hands.SetKittyCard(k, index < n ? shuffled[index] : kNoCard);
   }
-  m_flgShuffling = false;
 }
 
 }  // namespace fh

@@ -8,6 +8,7 @@
 // deal number whatever else drew random numbers; every other random choice
 // uses the general generator (any other mode).
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -22,6 +23,7 @@ class clsDeck {
 
   explicit clsDeck(Core& core);
 
+  // Set by the flow while it deals, and while it offers the cut.
   bool m_flgShuffling = false;
   bool m_flgCuttingDeck = false;
   // Option "CutDeck": the human cuts when sitting at the dealer's right.
@@ -36,8 +38,10 @@ class clsDeck {
   float m_sngCardYPercent = 0.25f;
   float m_sngScaleFactor = 1.0f;
 
-  // Builds, cuts, shuffles and deals. Seed 0 continues the running sequence.
-  void ShuffleCards(std::int32_t seed = 0);
+  // Builds, shuffles and deals. Seed 0 continues the running sequence.
+  // `cut` runs once the deck is built and seeded, before it is shuffled
+  // (the flow offers the human the cut there).
+  void ShuffleCards(std::int32_t seed = 0, const std::function<void()>& cut = {});
   // A non-zero seed sets the state to its absolute value; a state still 0
   // is taken from the millisecond tick count. Returns the state.
   std::int32_t SeedRandom(std::int32_t seed);
@@ -66,8 +70,6 @@ class clsDeck {
   int GetCutOverlap(int tableWidth) const;
 
  private:
-  void OfferCut();
-  void ShowDeal();
   std::int32_t StateFromTicks() const;
 
   Core& m_core;

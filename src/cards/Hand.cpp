@@ -38,7 +38,7 @@ void clsHand::ClearCards() {
 int clsHand::Maker() const { return m_core.trickcard ? m_core.trickcard->GetMaker() : kNone; }
 
 bool clsHand::InKittyExchange() const {
-  return m_core.engine && m_core.engine->m_strGameState == "NewPass";
+  return m_core.engine && m_core.engine->m_GameState == GameState::NewPass;
 }
 
 int clsHand::KittySlots() const {

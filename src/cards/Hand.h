@@ -143,7 +143,6 @@ class clsHand {
   // The Farmer's hand check after a deal (HandRedeal.cpp): no Ace, no face
   // card, no bower and no joker among slots 0..9.
   bool IsFarmersHand(int seat) const;
-  void CheckForRedealHands();
 
   // --- the human's selection and the passed cards (HandSelection.cpp) ---
   void SetPassSelections(int slot, int card);

@@ -237,7 +237,7 @@ int clsHand::PickWithKitty(int suit, bool high) const {
   }
 
   bool trumpsAllowed = suit == trump || trump == kNoTrump;
-  if (suit == kAnySuit && (high || (m_core.engine && m_core.engine->m_strGameState == "NewHand")))
+  if (suit == kAnySuit && (high || (m_core.engine && m_core.engine->m_GameState == GameState::NewHand)))
     trumpsAllowed = true;
 
   auto qualifies = [&](int card) {

@@ -69,7 +69,7 @@ void clsEngine::NewBid() {
   clsTable& table = *m_core.table;
   // 1.
   if (m_flgReplayHand) return;
-  m_strGameState = "NewHand";
+  m_GameState = GameState::NewHand;
   if (m_flgRebidHand) {
     // The auction starts again with the cards as dealt: a rebid may come after
     // the kitty was taken up or cards were played.

@@ -29,8 +29,10 @@ int clsEngine::ComputerPlay(int seat) {
   const int slot = m_core.ai->ChoosePlay(seat);
   // 8. A joker led in No Trump takes the suit of the seat's longest suit as
   // dealt, or the first suit not led yet when the suit must be a new one.
-  if (m_core.playfield->NeedsJokerDeclaration(seat, m_core.hand->GetCard(seat, slot)))
-    m_core.playfield->DeclareComputerJokerSuit(m_core.aiShared->LongestSuitDealt(seat));
+  if (m_core.playfield->NeedsJokerDeclaration(seat, m_core.hand->GetCard(seat, slot))) {
+    const int suit = m_core.playfield->DeclareComputerJokerSuit(m_core.aiShared->LongestSuitDealt(seat));
+    m_core.table->SetStatbarText("Joker suit was declared to be " + GetSuitName(suit));
+  }
   return slot;
 }
 
@@ -124,9 +126,9 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
 
   bool declaring = false;
   int jokerSlot = -2;
-  const std::string stateBefore = m_strGameState;
+  const GameState stateBefore = m_GameState;
   auto endDeclaring = [&] {
-    if (declaring) m_strGameState = stateBefore;
+    if (declaring) m_GameState = stateBefore;
     declaring = false;
   };
   for (;;) {
@@ -160,15 +162,19 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
     if (declaring) {
       // The second card names the joker's suit; a joker or a suit that may
       // not be named leaves South choosing.
-      if (!pf.DeclareJokerSuitByCard(card)) {
+      std::string refusal;
+      if (!pf.DeclareJokerSuitByCard(card, &refusal)) {
+        if (!refusal.empty()) table.SetStatbarText(refusal);
         if (!IsJoker(card)) m_core.host.PlaySoundEvent(9);
         selected = -2;
         continue;
       }
+      table.SetStatbarText(m_core.player->GetName(0) + " declares " + GetSuitName(m_core.trickcard->m_iJokerSuit) +
+                           " as the Joker's suit.");
       endDeclaring();
       selected = jokerSlot;
     } else {
-      if (!pf.IsValidPlay(selected, 0, true)) {
+      if (!table.IsValidPlay(selected, 0, true)) {
         m_core.host.PlaySoundEvent(9);
         selected = -2;
         continue;
@@ -181,7 +187,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
       // 6.8
       if (pf.NeedsJokerDeclaration(0, card)) {
         declaring = true;
-        m_strGameState = "JokerSuit";
+        m_GameState = GameState::JokerSuit;
         jokerSlot = selected;
         selected = -2;
         continue;

@@ -50,11 +50,11 @@ void clsEngine::KeyUp(int keyCode, int shift) {
   // 1.
   if (keyCode == kKeyEnter) {
     if (table.m_flgPaused) return;
-    if (m_strGameState == "NewHand" && !table.m_flgBidGridShown) {
+    if (m_GameState == GameState::NewHand && !table.m_flgBidGridShown) {
       table.m_flgNotSelected = false;
       return;
     }
-    if (m_strGameState == "NewPass") {
+    if (m_GameState == GameState::NewPass) {
       table.m_iSelected = kSelectConfirm;
       table.m_flgNotSelected = false;
       return;
@@ -89,7 +89,7 @@ void clsEngine::KeyUp(int keyCode, int shift) {
         KeyUp(kKeyRight, shift);
         break;
       }
-      if (m_strGameState == "NewPass" &&
+      if (m_GameState == GameState::NewPass &&
           (hand.GetPassSelectCount() >= 6 || table.GetStatusPrompt() == "Click here or press Enter to confirm discard..."))
         table.m_iSelected = kSelectConfirm;
       else
@@ -97,7 +97,7 @@ void clsEngine::KeyUp(int keyCode, int shift) {
       table.m_flgNotSelected = false;
       break;
     case kKeyDown:
-      if (m_strGameState == "NewPass") {
+      if (m_GameState == GameState::NewPass) {
         if (hasHighlight) {
           table.m_iSelected = highlight;
           table.m_flgNotSelected = false;
@@ -119,14 +119,12 @@ bool clsEngine::ConfirmComputerActs() {
   }
   if (!flgConfirmPractice || m_flgInsideVbIde) return false;
   std::string question;
-  if (m_strGameState == "NewHand")
+  if (m_GameState == GameState::NewHand)
     question = "Are you sure you want to have the computer bid for you?";
-  else if (m_strGameState == "NewPass")
+  else if (m_GameState == GameState::NewPass)
     question = "Are you sure you want to have the computer pass for you?";
-  else if (m_strGameState == "NewTrick")
+  else if (m_GameState == GameState::NewTrick)
     question = "Are you sure you want to have the computer play for you?";
-  else if (m_strGameState == "NewDiscard")
-    question = "Are you sure you want to have the computer discard for you?";
   if (question.empty()) return false;
   return !Confirm(question);
 }
@@ -143,8 +141,8 @@ bool clsEngine::TakeBack() {
   }
   if (!flgAllowPractice) return false;
   // Before the second trick a take-back restarts the auction.
-  if (m_core.playfield->GetRound() < 2 || m_strGameState != "NewTrick") {
-    if (m_strGameState == "NewPass" || m_strGameState == "NewBid") return false;
+  if (m_core.playfield->GetRound() < 2 || m_GameState != GameState::NewTrick) {
+    if (m_GameState == GameState::NewPass) return false;
     if (!PracticeAllowed("Are you sure you want to take back your previous bid?")) return false;
     m_flgRebidHand = true;
     ShowBidGrid(false);
@@ -171,7 +169,7 @@ bool clsEngine::RedealHand() {
 }
 
 bool clsEngine::ReplayHand() {
-  if (m_flgReplayToRound || (m_strGameState != "NewTrick" && m_strGameState != "NewPass")) return false;
+  if (m_flgReplayToRound || (m_GameState != GameState::NewTrick && m_GameState != GameState::NewPass)) return false;
   if (!PracticeAllowed("Are you sure you want to restart the card play for this hand?")) return false;
   m_flgPlayout = false;
   m_flgReplayHand = true;

@@ -7,9 +7,11 @@
 // events set the table's selection or raise the flags below and never call
 // the flow. After every call to a lower routine the flow looks at the flags
 // and unwinds or restarts.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Host.h"
+#include "rules/GameState.h"
 
 namespace fh {
 
@@ -30,7 +32,7 @@ class clsEngine {
  public:
   explicit clsEngine(Core& core);
 
-  std::string m_strGameState;
+  GameState m_GameState = GameState::None;
   bool m_flgNewGame = false;
   bool m_flgFirstGame = true;
   bool m_flgSuperRebid = false;
@@ -104,6 +106,12 @@ class clsEngine {
   void EndOfGame(int winner, int score, int otherScore, const std::string& reason);
   void EndReplayToRound();
   void LoadTutorialHand();
+  // Shuffles and deals with the deal shown and the cut offered to the human;
+  // seed 0 continues the deal generator's sequence.
+  void ShuffleAndDeal(std::int32_t seed);
+  // After the deal: a Farmer's hand is redealt, South's when South agrees,
+  // a computer's after it was shown and clicked.
+  void CheckForRedealHands();
 
   // The game-end decision after a hand; shows the tie messages.
   struct GameEnd {
@@ -161,6 +169,8 @@ class clsEngine {
   void RecomputeSeats();
   void RaiseAutoPlayout();
   void ShowBidGrid(bool shown);
+  void OfferCut();
+  void ShowDeal();
   // Shows a click-to-redeal prompt, then passes the deal on and redeals.
   void WaitToRedeal(const std::string& prompt);
   void OfferConcession(int winner);

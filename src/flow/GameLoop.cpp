@@ -11,10 +11,10 @@
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
-#include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
+#include "rules/Statistics.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
@@ -33,7 +33,7 @@ void clsEngine::NewGame() {
     // 2.
     if (m_flgShuttingDown) return;
     // 3.
-    m_strGameState = "NewGame";
+    m_GameState = GameState::NewGame;
     m_flgNewGame = false;
     m_flgPlayout = false;
     m_flgPlayoutGame = false;
@@ -61,7 +61,7 @@ void clsEngine::NewGame() {
     GameEnd end;
     for (;;) {
       if (end.over) {
-        m_strGameState = "GameOver";
+        m_GameState = GameState::GameOver;
         EndOfGame(end.winner, end.score, end.otherScore, end.reason);
         return;
       }
@@ -105,7 +105,7 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
   SettingsStore& store = m_core.host.Settings();
   const std::string profile = pl.GetMyOfflineName();
   auto readCount = [&](const std::string& suffix) {
-    return static_cast<int>(ToLong(store.GetSetting("Statistics", profile + suffix, "0")));
+    return ReadStatistic(store, profile + suffix);
   };
   int wins = readCount("-Wins");
   int losses = readCount("-Losses");
@@ -162,7 +162,7 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
 
   auto tally = [&](int seat, const std::string& kind) {
     const std::string key = profile + kind + std::to_string(m_core.aiShared->GetPers(seat));
-    store.SaveSetting("Statistics", key, std::to_string(ToLong(store.GetSetting("Statistics", key, "0")) + 1));
+    CountStatistic(store, key);
   };
   if (humanWon) {
     if (!pl.IsNotPlaying(1)) tally(1, "-WonTo");

@@ -1,17 +1,16 @@
 // One hand: the deal, the auction and the kitty exchange, the card play and
 // the scoring, with the restarts the practice commands ask for.
 #include "ai/AIShared.h"
-#include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
-#include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
+#include "rules/Statistics.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
@@ -38,7 +37,7 @@ void clsEngine::NewHand() {
   clsTrickcard& tc = *m_core.trickcard;
   // 1.
   hand.m_iHighLight = -2;
-  m_strGameState = "NewHand";
+  m_GameState = GameState::NewHand;
   if (!m_flgInsideVbIde) {
     hand.m_flgViewCards = false;
     hand.m_flgViewPartnersCards = false;
@@ -56,7 +55,7 @@ void clsEngine::NewHand() {
         tc.SetAllBids(-2, -2, -2, -2);
         m_core.aiShared->m_strHintCards.clear();
         m_iHintBidToSave = -2;
-        m_strGameState = "NewHand";
+        m_GameState = GameState::NewHand;
         m_flgRedealHand = m_flgRebidHand = m_flgReplayHand = m_flgUndoPlay = false;
         pl.m_iPosTaunting = -2;
         RecomputeSeats();
@@ -147,7 +146,7 @@ void clsEngine::NewBidBlind() {
     // 6.
     if (!m_flgPlayoutGame) m_core.table->SetStatbarText("Shuffling and dealing cards...");
     // Seed 0: the deal generator goes on with its sequence.
-    m_core.deck->ShuffleCards(0);
+    ShuffleAndDeal(0);
     // The deal ends a playout; the computer keeps playing every seat when
     // asked to play whole games.
     RaiseAutoPlayout();
@@ -155,7 +154,7 @@ void clsEngine::NewBidBlind() {
     hand.SortHands();
     // 7.
     if (m_core.scorecard->IsFarmersHand()) {
-      hand.CheckForRedealHands();
+      CheckForRedealHands();
       if (m_flgRedealHand) return;
     }
     hand.SaveDealtHands();
@@ -171,7 +170,7 @@ void clsEngine::NewPlay() {
   clsPlayfield& pf = *m_core.playfield;
   clsScorecard& sc = *m_core.scorecard;
   // 1.
-  m_strGameState = "NewHand";
+  m_GameState = GameState::NewHand;
   m_flgReplayHand = false;
   // 2. A Misere maker plays alone.
   const int maker = tc.GetMaker();
@@ -213,7 +212,7 @@ void clsEngine::EndOfHand() {
   SettingsStore& store = m_core.host.Settings();
   // 1.
   const std::string key = m_core.player->GetMyOfflineName() + "-Hands";
-  store.SaveSetting("Statistics", key, std::to_string(ToLong(store.GetSetting("Statistics", key, "0")) + 1));
+  CountStatistic(store, key);
   // 2.
   m_core.scorecard->ScoreHand();
   m_core.scorecard->SetEndScoreHistory();

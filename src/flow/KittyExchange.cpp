@@ -57,7 +57,7 @@ void clsEngine::NewPass() {
   m_core.playfield->SetCards(-2, -2, -2, -2);
   ShowBidGrid(false);
   if (!m_flgReplayToRound) hand.ResetPassCards();
-  m_strGameState = "NewPass";
+  m_GameState = GameState::NewPass;
   // 4.
   if (m_flgRedealHand || m_flgNewGame) return;
   if (m_flgRebidHand || m_flgReplayHand) {

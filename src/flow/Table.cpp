@@ -1,5 +1,6 @@
 #include "flow/Table.h"
 
+#include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "platform/core/Host.h"
@@ -42,7 +43,15 @@ void clsTable::SetStatusPrompt(const std::string& given) {
 }
 
 bool clsTable::IsValidPlay(int slot, int seat, bool showMessages) {
-  return m_core.playfield && m_core.playfield->IsValidPlay(slot, seat, showMessages);
+  if (!m_core.playfield) return false;
+  // Nothing is played while the kitty is exchanged.
+  if (m_core.engine && m_core.engine->m_GameState == GameState::NewPass) return false;
+  std::string refusal;
+  const bool valid = m_core.playfield->IsValidPlay(slot, seat, &refusal);
+  // An empty slot is no play to explain.
+  const bool card = m_core.hand && seat >= 0 && seat < clsHand::kSeats && m_core.hand->GetCard(seat, slot) != kNoCard;
+  if (showMessages && card) SetStatbarText(refusal);
+  return valid;
 }
 
 void clsTable::SetStatbarText(const std::string& text) {

@@ -33,7 +33,7 @@ int clsEngine::NewTrick(int leader) {
   // 1.
   table.SetStatusPrompt("");
   table.m_strReportError.clear();
-  m_strGameState = "NewTrick";
+  m_GameState = GameState::NewTrick;
   StopHinting();
   tc.m_iJokerSuit = tc.m_iTrumpsuit;
   if (!InPlayout()) table.RefreshView();

@@ -34,7 +34,7 @@ std::string Variant150(const std::string& name) {
 SkinManager::SkinManager(Core& core) : search(core.host), m_core(core) {}
 
 bool SkinManager::IsStartingUp() const {
-  return m_core.engine && m_core.engine->m_strGameState == "Startup";
+  return m_core.engine && m_core.engine->m_GameState == GameState::Startup;
 }
 
 void SkinManager::Log(const std::string& line) {

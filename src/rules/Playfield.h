@@ -56,18 +56,19 @@ class clsPlayfield {
   void ClearHand();
 
   // ---- Legal play ----
-  // Whether the card in a hand slot of a seat may be played now; with
-  // showMessages a refusal is written to the status bar and an accepted
-  // play clears it.
-  bool IsValidPlay(int slot, int seat, bool showMessages);
+  // Whether the card in a hand slot of a seat may be played to the trick.
+  // `refusal`, when given, receives the reason a player is told ("" when the
+  // play is legal or the slot holds no card).
+  bool IsValidPlay(int slot, int seat, std::string* refusal = nullptr) const;
 
   // ---- The joker's suit ----
   // A joker led in No Trump or Misere by a player holding more cards asks
   // for its suit when the variation declares jokers.
   bool NeedsJokerDeclaration(int seat, int card) const;
   // The human names the suit by a card of his hand. False when the card
-  // cannot name it (a joker, or a suit already led under the not-led rule).
-  bool DeclareJokerSuitByCard(int card);
+  // cannot name it (a joker, or a suit already led under the not-led rule);
+  // `refusal` then receives the reason the player is told, if any.
+  bool DeclareJokerSuitByCard(int card, std::string* refusal = nullptr);
   // A computer player declares its longest suit as dealt, or under the
   // not-led rule the first suit not yet led. Returns the suit.
   int DeclareComputerJokerSuit(int longestSuitDealt);
@@ -88,7 +89,6 @@ class clsPlayfield {
   int Trump() const;
   bool SeatPlays(int seat) const;
   void Refresh();
-  void SetStatbar(const std::string& text);
 
   Core& m_core;
 

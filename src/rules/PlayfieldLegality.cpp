@@ -1,23 +1,18 @@
 // Legal play and the declaration of the joker's suit.
+#include <utility>
+
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
-#include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
 
-void clsPlayfield::SetStatbar(const std::string& text) {
-  if (m_core.table) m_core.table->SetStatbarText(text);
-}
-
-bool clsPlayfield::IsValidPlay(int slot, int seat, bool showMessages) {
+bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) const {
+  if (refusalOut) refusalOut->clear();
   if (!m_core.hand || !m_core.trickcard || !IsSeat(seat)) return false;
-  if (m_core.engine && m_core.engine->m_strGameState == "NewPass") return false;
   const int card = m_core.hand->GetCard(seat, slot);
   if (card == -2) return false;
   clsHand& hand = *m_core.hand;
@@ -52,8 +47,9 @@ bool clsPlayfield::IsValidPlay(int slot, int seat, bool showMessages) {
     if (!canDeclare) refusal = "Sorry, there are no unled suits to declare for the joker.";
   }
 
-  if (showMessages) SetStatbar(refusal);
-  return refusal.empty();
+  const bool valid = refusal.empty();
+  if (refusalOut) *refusalOut = std::move(refusal);
+  return valid;
 }
 
 bool clsPlayfield::NeedsJokerDeclaration(int seat, int card) const {
@@ -80,16 +76,15 @@ void clsPlayfield::SetJokerSuitOption(int suit) {
     m_core.trickcard->m_iJokerSuit = suit;
 }
 
-bool clsPlayfield::DeclareJokerSuitByCard(int card) {
+bool clsPlayfield::DeclareJokerSuitByCard(int card, std::string* refusal) {
+  if (refusal) refusal->clear();
   if (card < 0 || card >= kLowJoker) return false;
   const int suit = SuitOf(card);
   if (m_core.scorecard && m_core.scorecard->GetDeclareSuitIfNotLed() && SuitLed(suit)) {
-    SetStatbar("Sorry, you cannot declare a suit which has already been led.");
+    if (refusal) *refusal = "Sorry, you cannot declare a suit which has already been led.";
     return false;
   }
   DeclareJokerSuit(suit);
-  const std::string name = m_core.player ? m_core.player->GetName(0) : GetSeatName(0);
-  SetStatbar(name + " declares " + GetSuitName(suit) + " as the Joker's suit.");
   return true;
 }
 
@@ -104,7 +99,6 @@ int clsPlayfield::DeclareComputerJokerSuit(int longestSuitDealt) {
     }
   }
   DeclareJokerSuit(suit);
-  SetStatbar("Joker suit was declared to be " + GetSuitName(suit));
   return suit;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
 #include "rules/Scorecard.h"
+#include "rules/Statistics.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
@@ -137,7 +138,7 @@ void clsScorecard::CountStatistics() {
   SettingsStore& store = m_core.host.Settings();
   auto count = [&](const std::string& suffix) {
     const std::string key = profile + suffix;
-    store.SaveSetting("Statistics", key, std::to_string(ToLong(store.GetSetting("Statistics", key, "0")) + 1));
+    CountStatistic(store, key);
   };
 
   const int bid = tc->GetBid(maker);

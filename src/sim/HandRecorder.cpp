@@ -163,14 +163,14 @@ void HandRecorder::CaptureContract() {
 void HandRecorder::ShowTurnIndicator(int /*seat*/) {
   if (!m_core) return;
   clsHand& hand = *m_core->hand;
-  const std::string& state = m_core->engine->m_strGameState;
+  const GameState state = m_core->engine->m_GameState;
   const auto empty = [&] {
     if (hand.CountCardsKitty() != 0) return false;
     for (int seat = 0; seat < 4; ++seat)
       if (hand.CountCards(seat) != 0) return false;
     return true;
   };
-  if (state == "NewHand") {
+  if (state == GameState::NewHand) {
     if (empty()) {
       // A new deal: the hand before it is complete.
       if (m_record) Finish(false, kNone);
@@ -182,8 +182,8 @@ void HandRecorder::ShowTurnIndicator(int /*seat*/) {
   }
   if (!m_record) return;
   if (!m_captured && !empty()) CaptureDeal(false);
-  if ((state == "NewPass" || state == "NewTrick") && !m_contracted) CaptureContract();
-  if (state == "NewTrick" && m_record->trump == kNoTrump) {
+  if ((state == GameState::NewPass || state == GameState::NewTrick) && !m_contracted) CaptureContract();
+  if (state == GameState::NewTrick && m_record->trump == kNoTrump) {
     const clsPlayfield& pf = *m_core->playfield;
     const int jokerSuit = m_core->trickcard->m_iJokerSuit;
     if (jokerSuit >= 0 && jokerSuit <= 3 && pf.PlayedCards() == 1 && pf.GetRound() >= 1 && pf.GetRound() <= 16) {

@@ -106,7 +106,7 @@ void clsIndicator::SaveAreaUnderneath(const QImage& view) {
 }
 
 void clsIndicator::Draw(QImage& dest) {
-  if (m_core.engine->m_strGameState == "StartupDone") return;
+  if (m_core.engine->m_GameState == GameState::StartupDone) return;
   if (m_core.aiShared->m_flgHinting) {
     DrawHintText(dest);
     ComputeIndicatorPos();
@@ -177,11 +177,11 @@ void clsIndicator::SizePrompt() {
     m_iPromptWidth = Round(400 * s);
   m_iPromptHeight = Round(60 * s);
   m_iPromptX = (m_in->viewW - m_iPromptWidth) / 2;
-  const std::string& state = m_core.engine->m_strGameState;
+  const GameState state = m_core.engine->m_GameState;
   const int chatH = m_geo->chatH;
-  if (state == "NewPass")
+  if (state == GameState::NewPass)
     m_iPromptY = m_geo->kitty.top - Round(16 * s) - m_iPromptHeight;
-  else if (state == "JokerSuit")
+  else if (state == GameState::JokerSuit)
     m_iPromptY = m_in->viewH / 2 - m_iPromptHeight - chatH / 4 - 10;
   else
     m_iPromptY = m_in->viewH / 2 - m_iPromptHeight - chatH / 4 + 20;

@@ -131,7 +131,7 @@ bool TableScene::IsFaceUp(int seat) const {
   if (m_core.hand->m_flgViewCards) return true;
   const bool teams = m_core.scorecard && m_core.scorecard->m_flgIsTeams;
   if (seat == 2 && teams && m_core.hand->m_flgViewPartnersCards) return true;
-  if (m_core.trickcard && GameState() == "NewTrick" && m_core.trickcard->GetMaker() == seat &&
+  if (m_core.trickcard && CurrentState() == GameState::NewTrick && m_core.trickcard->GetMaker() == seat &&
       m_core.trickcard->GetBid(seat) == kBidOpenMisere)
     return true;
   // North's cards are shown when South sits out of a team game.
@@ -151,10 +151,10 @@ void TableScene::DrawCards(int seat) {
   int count = 0;
   const auto order = SouthDisplayOrder(count);
   const int shown = dealShown[0] < 0 ? count : std::min(count, dealShown[0]);
-  const std::string& state = GameState();
+  const GameState state = CurrentState();
   const bool inPlayout = InAnyPlayout();
   const bool southLeads = m_core.playfield && m_core.playfield->PlayedCards() == 0;
-  const bool dim = m_settings.m_flgDimInvalid && state == "NewTrick" &&
+  const bool dim = m_settings.m_flgDimInvalid && state == GameState::NewTrick &&
                    !m_settings.scoreWindowShown && !inPlayout && !southLeads;
   for (int i = 0; i < shown; ++i) {
     const int slot = order[i];
@@ -169,7 +169,7 @@ void TableScene::DrawCards(int seat) {
     DrawCard(*m_dest, card, x, y, true, tint, opacity);
   }
   if (hand.m_flgViewCards || m_settings.scoreWindowShown) {
-    if (state != "NewPass") DrawKitty(-1);
+    if (state != GameState::NewPass) DrawKitty(-1);
     if (m_core.engine) {
       QFont font = Font(10 * m_settings.drawScale - 3);
       const int line = QFontMetrics(font).height();
@@ -241,11 +241,11 @@ void TableScene::DrawKitty(int count) {
   const clsHand& hand = *m_core.hand;
   const int cx = m_core.deck->m_iCardX;
   const bool review = count < 0;
-  const std::string& state = GameState();
+  const GameState state = CurrentState();
   std::vector<int> cards;
   int left = m_geo->kitty.left, top = m_geo->kitty.top;
   const bool exchanged = m_core.engine && !m_core.engine->m_strPassedCards.empty() &&
-                         state != "NewHand";
+                         state != GameState::NewHand;
   if (review) {
     left = m_geo->reviewLeft;
     top = m_geo->cardsTop[0];
@@ -282,7 +282,7 @@ void TableScene::DrawKitty(int count) {
   if (review && n > 0) {
     const QFont font = Font();
     const int h = QFontMetrics(font).height();
-    const QString caption = (!exchanged || state == "NewHand") ? "Kitty as dealt:" : "Discarded:";
+    const QString caption = (!exchanged || state == GameState::NewHand) ? "Kitty as dealt:" : "Discarded:";
     DrawShadowedText(*m_dest, QRect(left, top - h - 2, m_dest->width() - left, h), Qt::AlignLeft,
                      caption, font, Qt::yellow);
   }

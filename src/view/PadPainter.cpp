@@ -45,8 +45,8 @@ void TableScene::DrawTrickcard() {
   const float s = m_settings.drawScale;
   const int left = m_geo->trickcardLeft, top = m_geo->trickcardTop;
   m_win32.BlitMaskedWithShadow(*m_dest, m_pics.trickcard, left, top, 92, 3);
-  const std::string& state = GameState();
-  const bool playing = state == "NewTrick";
+  const GameState state = CurrentState();
+  const bool playing = state == GameState::NewTrick;
   const bool teams = m_core.scorecard && m_core.scorecard->m_flgIsTeams;
   const bool american = m_core.scorecard && m_core.scorecard->IsAmerican();
   const QFont font = Font();
@@ -117,7 +117,7 @@ void TableScene::DrawTrickcard() {
       painter.begin(m_dest);
       painter.setFont(font);
     }
-    if (seat == maker && state != "NewHand" && bid >= 40) {
+    if (seat == maker && state != GameState::NewHand && bid >= 40) {
       painter.end();
       DrawCircle(*m_dest, QRect(bidX - 2, row.top(), textW + 16, lineH));
       painter.begin(m_dest);
@@ -165,7 +165,7 @@ void TableScene::DrawScorepad() {
   if (!m_dest || !m_geo || !m_core.scorecard || !m_core.player) return;
   const float s = m_settings.drawScale;
   const clsScorecard& sc = *m_core.scorecard;
-  const std::string& state = GameState();
+  const GameState state = CurrentState();
   if (m_settings.m_flgViewScorepad && m_pics.trickcard.HasPicture()) {
     const int left = m_geo->padLeft, top = m_geo->padTop;
     const int padW = SlotWidth(m_pics.trickcard);
@@ -222,7 +222,7 @@ void TableScene::DrawScorepad() {
       painter.drawText(QRect(left + 4, 0, padW, top + S(2, s)), Qt::AlignLeft | Qt::AlignTop, deal);
     }
   }
-  if (state == "StartupDone") return;
+  if (state == GameState::StartupDone) return;
   // The hint bar.
   const Box boxes[3] = {m_geo->hintBox, m_geo->undoBox, m_geo->menuBox};
   const char* labels[3] = {"Hint", "Undo", "Menu"};

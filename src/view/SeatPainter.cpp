@@ -19,7 +19,6 @@
 namespace fh {
 
 namespace {
-const std::string kNoState;
 int S(double v, float s) { return static_cast<int>(v * s + 0.5); }
 }  // namespace
 
@@ -32,8 +31,8 @@ TableScene::TableScene(Core& core, TablePictures& pictures, clsWin32& win32,
       m_settings(settings),
       m_bidPanel(bidPanel) {}
 
-const std::string& TableScene::GameState() const {
-  return m_core.engine ? m_core.engine->m_strGameState : kNoState;
+GameState TableScene::CurrentState() const {
+  return m_core.engine ? m_core.engine->m_GameState : GameState::None;
 }
 
 bool TableScene::InPlayoutGame() const { return m_core.engine && m_core.engine->m_flgPlayoutGame; }
@@ -240,7 +239,7 @@ void TableScene::DrawPlayerFrame(int seat, QImage& dest, int x, int y) {
                      metrics.elidedText(name, Qt::ElideRight, bidLeft - line.left() - 2));
     painter.end();
     if (suitIcon) DrawSuitIcon(dest, suit, right - iconW, midY - SlotHeight(m_pics.suits[suit]) / 2);
-    if (m_core.trickcard->GetMaker() == seat && GameState() != "NewHand")
+    if (m_core.trickcard->GetMaker() == seat && CurrentState() != GameState::NewHand)
       DrawCircle(dest, QRect(bidLeft, line.top(), right - bidLeft, line.height()));
     painter.begin(&dest);
   }
@@ -261,16 +260,16 @@ void TableScene::DrawPlayerFrame(int seat, QImage& dest, int x, int y) {
   }
 
   // 6. The corner box: tricks taken while playing, else the dealer's mark.
-  const std::string& state = GameState();
+  const GameState state = CurrentState();
   QString boxText;
   bool dealerIcon = false;
   QColor boxColour = kNavy;
-  if (state == "NewTrick") {
+  if (state == GameState::NewTrick) {
     boxText = QString::number(m_core.trickcard ? m_core.trickcard->GetTaken(seat) : 0);
     const int taken = m_core.player->GetTakenColor(seat);
     if (taken != 0) boxColour = ColorFromRgb(taken);
   } else if (m_core.player->GetDealer() == seat) {
-    if (state == "NewHand" && m_core.deck && m_core.deck->m_flgShuffling)
+    if (state == GameState::NewHand && m_core.deck && m_core.deck->m_flgShuffling)
       boxText = "Dealing";
     else
       dealerIcon = true;

@@ -84,10 +84,10 @@ void TableCommands::Recommended() {
 }
 
 std::string TableCommands::RecommendedCaption() const {
-  const std::string& state = m_core.engine->m_strGameState;
-  if (state == "NewHand") return "Bid &recommended";
-  if (state == "NewPass") return "Discard &recommended";
-  if (state == "NewTrick") return "Play &recommended";
+  const GameState state = m_core.engine->m_GameState;
+  if (state == GameState::NewHand) return "Bid &recommended";
+  if (state == GameState::NewPass) return "Discard &recommended";
+  if (state == GameState::NewTrick) return "Play &recommended";
   return "";
 }
 
@@ -179,7 +179,7 @@ void TableCommands::TogglePlayAhead() { m_core.engine->m_flgPlayAhead = !m_core.
 
 void TableCommands::ShowPassed() {
   clsEngine& engine = *m_core.engine;
-  if (engine.m_strGameState == "NewTrick" && !engine.m_strPassedCards2.empty() &&
+  if (engine.m_GameState == GameState::NewTrick && !engine.m_strPassedCards2.empty() &&
       m_core.trickcard->GetMaker() == 0)
     engine.ShowMessage(engine.m_strPassedCards2, kButtonsOk, "Upcard");
   else

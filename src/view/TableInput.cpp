@@ -178,9 +178,9 @@ bool TableInput::HandClick(int x, int y, bool bidGridShown) {
   slot = SlotAtPosition(PositionAt(m, x));
   if (slot == kNoCard) return true;
   const int card = hand.GetCard(0, slot);
-  const std::string& state = m_core.engine->m_strGameState;
+  const GameState state = m_core.engine->m_GameState;
 
-  if (state == "JokerSuit") {
+  if (state == GameState::JokerSuit) {
     const int suit = m_core.trickcard->EffectiveSuit(card);
     if (IsJokerCard(card)) {
       table.m_iSelected = kSelectNone;
@@ -223,7 +223,7 @@ bool TableInput::BidGridClick(int x, int y) {
   clsEngine& engine = *m_core.engine;
   clsTrickcard& tc = *m_core.trickcard;
   if (!InBidGrid(x, y)) {
-    if (engine.m_strGameState != "NewHand") table.m_flgBidGridShown = false;
+    if (engine.m_GameState != GameState::NewHand) table.m_flgBidGridShown = false;
     table.SetStatusPrompt("<old>");
     m_window.Repaint();
     return false;
@@ -262,7 +262,7 @@ void TableInput::MouseDown(int x, int y, Button button) {
   clsTable& table = *m_core.table;
   clsEngine& engine = *m_core.engine;
   clsHand& hand = *m_core.hand;
-  const std::string& state = engine.m_strGameState;
+  const GameState state = engine.m_GameState;
   m_flgFirstMouseDown = true;
   if (m_indicator.ClearSpecialPrompt()) m_window.Repaint();
   if (!m_geo || !m_in) return;
@@ -283,10 +283,10 @@ void TableInput::MouseDown(int x, int y, Button button) {
     table.m_flgNotSelected = false;
     return;
   }
-  if (state == "Startup" || engine.m_flgReplayToRound) return;
+  if (state == GameState::Startup || engine.m_flgReplayToRound) return;
 
   // A click on the bid history panel puts it away.
-  if (state != "NewHand" && table.m_flgBidGridShown && x >= m_geo->grid.left && x < m_geo->grid.right &&
+  if (state != GameState::NewHand && table.m_flgBidGridShown && x >= m_geo->grid.left && x < m_geo->grid.right &&
       y >= m_geo->panelTop && y < m_geo->grid.bottom) {
     table.m_flgBidGridShown = false;
     m_window.Repaint();
@@ -308,18 +308,18 @@ void TableInput::MouseDown(int x, int y, Button button) {
     }
   }
   if (HandClick(x, y, table.m_flgBidGridShown)) return;
-  if (state == "NewPass" && !table.m_flgBidGridShown && KittyClick(x, y)) return;
+  if (state == GameState::NewPass && !table.m_flgBidGridShown && KittyClick(x, y)) return;
 
   // The prompt balloon confirms the discards.
   const bool firstRoundWait =
       m_core.trickcard->m_iTrumpsuit == kNone && m_core.trickcard->IsFirstRoundBid() && table.m_flgNotSelected;
-  if ((state == "NewPass" || firstRoundWait) && hand.GetPassSelectCount() == hand.CountCardsKitty() &&
+  if ((state == GameState::NewPass || firstRoundWait) && hand.GetPassSelectCount() == hand.CountCardsKitty() &&
       m_indicator.PromptBox().contains(x, y) && !table.m_flgPaused) {
     table.m_iSelected = kSelectConfirm;
     EndWait();
     return;
   }
-  if (state == "NewHand") EndWait();
+  if (state == GameState::NewHand) EndWait();
 
   const int face = FaceAt(x, y);
   if (face >= 0) {
@@ -366,12 +366,12 @@ void TableInput::MouseUp(int x, int y, Button button) {
   const HandMetrics m = SouthHand();
   const bool overHand = m.count > 0 && x >= m.left && x <= m.left + m.step * (m.count - 1) + m.cardX &&
                         y >= m.top - m.cardY / 5 && y <= m.top + m.cardY + m_geo->chatH;
-  const std::string& state = m_core.engine->m_strGameState;
+  const GameState state = m_core.engine->m_GameState;
   if (overHand)
     m_window.OpenPopup(TablePopup::South, {x, y}, -2, "");
-  else if (state == "NewHand" && table.GetTurnIndicator() == 0 && m.count == m_core.scorecard->GetCardsInHand())
+  else if (state == GameState::NewHand && table.GetTurnIndicator() == 0 && m.count == m_core.scorecard->GetCardsInHand())
     m_window.OpenPopup(TablePopup::Main, {x, y}, -2, "&Pass");
-  else if (state == "NewTrick" && table.GetTurnIndicator() == 0)
+  else if (state == GameState::NewTrick && table.GetTurnIndicator() == 0)
     m_window.OpenPopup(TablePopup::Main, {x - 30, y - 10}, -2, "Play &recommended");
   else
     m_window.OpenPopup(TablePopup::Main, {x, y}, -2, "");
@@ -424,26 +424,26 @@ void TableInput::DragTo(int x, int y) {
 void TableInput::HoverHighlight(int x, int y) {
   clsHand& hand = *m_core.hand;
   clsTable& table = *m_core.table;
-  const std::string& state = m_core.engine->m_strGameState;
-  if (table.m_iSelected != kSelectNone || state == "NewHand" || table.GetTurnIndicator() != 0 ||
+  const GameState state = m_core.engine->m_GameState;
+  if (table.m_iSelected != kSelectNone || state == GameState::NewHand || table.GetTurnIndicator() != 0 ||
       !m_core.engine->m_flgHighlight)
     return;
   int highlight = -2;
   const HandMetrics m = SouthHand();
   const bool overHand = m.count > 0 && x >= m.left && x <= m.left + m.step * (m.count - 1) + m.cardX &&
                         y >= m.top && y <= m.top + m.cardY && !table.m_flgPaused;
-  const bool choosing = state != "NewPass" || table.GetStatusPrompt().rfind("Select", 0) == 0;
+  const bool choosing = state != GameState::NewPass || table.GetStatusPrompt().rfind("Select", 0) == 0;
   if (overHand && choosing) {
     const int slot = m_flgIgnoreMouseMove ? hand.m_iHighLight : SlotAtPosition(PositionAt(m, x));
     const int card = hand.GetCard(0, slot);
     bool playable = false;
-    if (state == "JokerSuit")
+    if (state == GameState::JokerSuit)
       playable = card != kNoCard && !IsJokerCard(card) &&
                  !(m_core.scorecard->GetDeclareSuitIfNotLed() && m_core.playfield->SuitLed(m_core.trickcard->EffectiveSuit(card)));
     else
       playable = card != kNoCard && table.IsValidPlay(slot, 0, false);
     highlight = playable ? slot : -2;
-  } else if (state == "NewPass" && InKittyBox(x, y)) {
+  } else if (state == GameState::NewPass && InKittyBox(x, y)) {
     const int entry = KittyEntryAt(x, y);
     const bool allRaised = hand.GetPassSelectCount() >= hand.CountCardsKitty();
     highlight = entry >= 0 && !allRaised ? kSelectKittyBase + entry : -2;
@@ -457,11 +457,11 @@ void TableInput::HoverHighlight(int x, int y) {
 void TableInput::MouseMove(int x, int y, long tick) {
   if (tick - m_lastMoveTick < 51 || !m_geo || !m_in) return;
   m_lastMoveTick = tick;
-  const std::string& state = m_core.engine->m_strGameState;
+  const GameState state = m_core.engine->m_GameState;
 
   bool handCursor = FaceAt(x, y) >= 0 || m_geo->hintBox.contains(x, y) || m_geo->undoBox.contains(x, y) ||
                     InTrickcard(x, y) || (SouthBids() && InBidGrid(x, y)) ||
-                    (state == "NewPass" && InKittyBox(x, y));
+                    (state == GameState::NewPass && InKittyBox(x, y));
   if (!handCursor && m_indicator.PromptBox().contains(x, y) && m_indicator.Prompt().contains(QStringLiteral("lick here")))
     handCursor = true;
   m_window.SetHandCursor(handCursor);
@@ -487,7 +487,7 @@ bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
 }
 
 void TableInput::KeyPress(int qtKey) {
-  if (m_core.engine->m_strGameState == "Startup") return;
+  if (m_core.engine->m_GameState == GameState::Startup) return;
   if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter) m_core.table->m_iSelected = kSelectNone;
 }
 

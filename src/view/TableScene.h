@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "rules/GameState.h"
 #include "view/BrassButton.h"
 #include "view/Raster.h"
 #include "view/TableLayout.h"
@@ -115,7 +116,7 @@ class TableScene {
  private:
   bool InPlayoutGame() const;
   bool InAnyPlayout() const;
-  const std::string& GameState() const;
+  GameState CurrentState() const;
   const PictureSlot* FaceFor(int seat, bool happy);
   void DrawSideHand(int seat);
   void DrawSeatLabel(int seat);

@@ -25,10 +25,6 @@
 
 namespace fh {
 
-namespace {
-const std::string kNoState;
-}  // namespace
-
 frmView::frmView(QWidget* parent) : QWidget(parent) {
   setWindowTitle(kProgramTitle);
   // The table needs at least this much room.
@@ -83,8 +79,8 @@ void frmView::ComeForward() {
   activateWindow();
 }
 
-const std::string& frmView::GameState() const {
-  return m_core && m_core->engine ? m_core->engine->m_strGameState : kNoState;
+GameState frmView::CurrentState() const {
+  return m_core && m_core->engine ? m_core->engine->m_GameState : GameState::None;
 }
 
 bool frmView::IsScreenDimmed() const { return screenDimmedWhen && screenDimmedWhen(); }
@@ -137,7 +133,7 @@ void frmView::BuildLayoutInput() {
   LayoutInput& in = m_layout;
   const int bar = StatusBarHeight();
   in.viewW = width();
-  in.viewH = bar > 0 && GameState() != "Startup" ? height() - bar - 1 : height();
+  in.viewH = bar > 0 && CurrentState() != GameState::Startup ? height() - bar - 1 : height();
   in.s = m_settings.drawScale;
   if (!m_core) return;
   if (m_core->deck) {
@@ -193,7 +189,7 @@ void frmView::DrawTable(bool force) {
   if (viewSize.isEmpty()) return;
   if (m_tableBuf.size() == viewSize && !force) return;
   auto log = [this](const char* line) {
-    if (GameState() == "StartupDone" && m_skins && m_skins->links.writeStartupLog)
+    if (CurrentState() == GameState::StartupDone && m_skins && m_skins->links.writeStartupLog)
       m_skins->links.writeStartupLog(line);
   };
   log("Draw: Calculating sizes...");
@@ -234,7 +230,7 @@ void frmView::DrawRegion(int x, int y, int w, int h) {
 void frmView::ResizeTable() {
   const int oldW = m_layout.viewW, oldH = m_layout.viewH;
   BuildLayoutInput();
-  const bool startingUp = GameState() == "Startup";
+  const bool startingUp = CurrentState() == GameState::Startup;
   if ((m_settings.m_flgViewStatusbar || startingUp) && (width() < 500 || height() < 400) && isVisible()) {
     QTimer::singleShot(0, this, [this] { DefaultSize(); });
     return;
@@ -289,7 +285,7 @@ void frmView::DefaultSize() {
   h = std::min(h, area.height());
   resize(w, h);
   move(area.left() + (area.width() - w) / 2, area.top() + (area.height() - h) / 2);
-  if (!(m_core && m_core->engine && m_core->engine->m_iTutorialStep == 1) && GameState() != "Startup")
+  if (!(m_core && m_core->engine && m_core->engine->m_iTutorialStep == 1) && CurrentState() != GameState::Startup)
     RefreshView();
 }
 
@@ -370,10 +366,10 @@ void frmView::PaintForm() {
   ++m_paintCount;
   QElapsedTimer clock;
   clock.start();
-  const std::string& state = GameState();
-  if (state != "Startup") {
+  const GameState state = CurrentState();
+  if (state != GameState::Startup) {
     BlitPicture(m_view, m_tableBuf, 0, 0);
-    if (!(state == "StartupDone" && IsScreenDimmed())) {
+    if (!(state == GameState::StartupDone && IsScreenDimmed())) {
       for (int seat : {3, 2, 1}) m_scene->DrawSeat(seat);
       m_scene->DrawTrick();
       m_scene->DrawBidGrid();

@@ -14,6 +14,7 @@
 
 #include "platform/qt/QtHost.h"
 #include "view/Animate.h"
+#include "rules/GameState.h"
 #include "view/BrassButton.h"
 #include "view/Raster.h"
 #include "view/TableLayout.h"
@@ -163,7 +164,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   void DrawTaunt(QImage& dest);
   // Waits for `seconds`, pumping events (animations go on meanwhile).
   void PaceFor(double seconds);
-  const std::string& GameState() const;
+  GameState CurrentState() const;
 
   Core* m_core = nullptr;
   std::unique_ptr<SkinManager> m_skins;

@@ -93,7 +93,7 @@ void frmView::RunDeferredAction() {
   } else if (tag == "LowerCards") {
     if (m_core->hand) m_core->hand->ResetPassCards();
     if (m_core->table) m_core->table->m_flgLowerCardsPending = false;
-    if (engine && engine->m_strGameState == "NewTrick") {
+    if (engine && engine->m_GameState == GameState::NewTrick) {
       const bool southLeads = m_core->playfield && m_core->playfield->PlayedCards() == 0 &&
                               m_core->playfield->TrickLeader() == 0;
       SetStatbarText(southLeads ? "Select the card you wish to lead for this trick..."

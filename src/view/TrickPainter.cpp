@@ -23,8 +23,8 @@ int S(double v, float s) { return static_cast<int>(v * s + 0.5); }
 
 void TableScene::DrawTrick() {
   if (!m_dest || !m_geo || !m_geo->valid || !m_core.playfield) return;
-  const std::string& state = GameState();
-  if (state == "NewPass" && m_core.trickcard && m_core.trickcard->GetHighBidder() == 0 && m_core.hand)
+  const GameState state = CurrentState();
+  if (state == GameState::NewPass && m_core.trickcard && m_core.trickcard->GetHighBidder() == 0 && m_core.hand)
     DrawKitty(m_core.hand->GetKittySize());
   if (trickHidden || (m_core.engine && m_core.engine->m_flgReplayToRound)) return;
   const clsPlayfield& pf = *m_core.playfield;
@@ -111,7 +111,7 @@ void TableScene::DrawBidGrid() {
   painter.setPen(Qt::white);
   const QRect titleBox(left + S(2, s), top + S(4, s), SlotWidth(m_pics.bidCards) - S(8, s),
                        QFontMetrics(titleFont).height());
-  if (GameState() == "NewHand") {
+  if (CurrentState() == GameState::NewHand) {
     const int bidder = tc.GetHighBidder();
     const int high = bidder >= 0 && bidder <= 3 ? tc.GetBid(bidder) : kBidNone;
     const bool nobody = high == kBidNone || high == kBidPass || high == kBidChoosing;

@@ -27,7 +27,7 @@ inline int C(const std::string& text) { return text == "--" ? kNoCard : CardFrom
 class AIFixture : public CoreFixture {
  protected:
   AIFixture() {
-    core.engine->m_strGameState = "NewTrick";
+    core.engine->m_GameState = GameState::NewTrick;
     pf().ClearHand();
     pf().ClearTrick();
     players().SetNotPlayingFlags();

@@ -9,7 +9,7 @@ namespace {
 class Bidding : public AIFixture {
  protected:
   Bidding() {
-    core.engine->m_strGameState = "NewHand";
+    core.engine->m_GameState = GameState::NewHand;
     tc().SetTrumpsuit(kNone);
   }
   // Earlier calls in seat order after the dealer.

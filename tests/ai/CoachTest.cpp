@@ -18,7 +18,7 @@ class Coach : public AIFixture {
     core.table->ShowTurnIndicator(0);
   }
   void Bidding() {
-    core.engine->m_strGameState = "NewHand";
+    core.engine->m_GameState = GameState::NewHand;
     tc().SetTrumpsuit(kNone);
     tc().ResetBidHistory();
   }
@@ -77,7 +77,7 @@ TEST_F(Coach, NoBidAdviceOnceTheAuctionIsOver) {
 }
 
 TEST_F(Coach, SuggestsTheDiscards) {
-  core.engine->m_strGameState = "NewPass";
+  core.engine->m_GameState = GameState::NewPass;
   Deal("JS,JC,AS,KS,QS,9S,AH,KH,4D,6C", "", "", "", "5D,7H,8C");
   Contract(0, 140);
   PlayHint(core, false);
@@ -102,7 +102,7 @@ TEST_F(Coach, SuggestsAPlay) {
       // A reason written for a play reads as a lead when South leads.
       {"4D", {}, "Hugo suggests you lead the 4D, since it is the only card you can lead."},
   };
-  core.engine->m_strGameState = "NewTrick";
+  core.engine->m_GameState = GameState::NewTrick;
   Contract(0, 140);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -120,16 +120,16 @@ TEST_F(Coach, SuggestsAPlay) {
 
 TEST_F(Coach, ActingOnTheAdviceMakesSouthsChoice) {
   struct Case {
-    const char* state;
+    GameState state;
     int expected;  // the selection the flow receives
   };
   Bidding();
   const int bid = ai().ChooseBid(0);
-  const Case cases[] = {{"NewHand", bid}, {"NewPass", kSelectConfirm}, {"NewTrick", 5 /* 9S */}};
+  const Case cases[] = {{GameState::NewHand, bid}, {GameState::NewPass, kSelectConfirm}, {GameState::NewTrick, 5 /* 9S */}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    core.engine->m_strGameState = c.state;
-    if (std::string(c.state) != "NewHand") Contract(0, 140);
+    core.engine->m_GameState = c.state;
+    if (c.state != GameState::NewHand) Contract(0, 140);
     core.table->m_iSelected = kSelectNone;
     core.table->m_flgNotSelected = true;
     PlayHint(core, true);

@@ -22,7 +22,7 @@ namespace {
 class Difficulty : public CoreFixture {
  protected:
   Difficulty() {
-    engine().m_strGameState = "NewHand";
+    engine().m_GameState = GameState::NewHand;
     players().SetNotPlayingFlags();
     // The table a new player meets: the defaults of level 2.
     for (int seat = 1; seat <= 3; ++seat) players().SetPosition(seat, "");
@@ -66,7 +66,7 @@ TEST_F(Difficulty, EachLevelSeatsItsTrio) {
     HeadlessHost freshHost;
     Core fresh(freshHost);
     fresh.CreateAll();
-    fresh.engine->m_strGameState = "NewHand";
+    fresh.engine->m_GameState = GameState::NewHand;
     if (c.cutthroat) fresh.scorecard->Set3Player(true);
     fresh.player->SetNotPlayingFlags();
     ASSERT_TRUE(setDifficulty(fresh, c.level, false));
@@ -113,7 +113,7 @@ TEST_F(Difficulty, TheQuestionNamesTheNewPlayers) {
     HeadlessHost freshHost;
     Core fresh(freshHost);
     fresh.CreateAll();
-    fresh.engine->m_strGameState = "NewHand";
+    fresh.engine->m_GameState = GameState::NewHand;
     if (c.cutthroat) fresh.scorecard->Set3Player(true);
     fresh.player->SetNotPlayingFlags();
     freshHost.messageAnswers.push_back(kAnswerYes);
@@ -139,12 +139,12 @@ TEST_F(Difficulty, ChangingPlayersMidHandBidsTheHandAgain) {
   EXPECT_TRUE(engine().m_flgRebidHand);
 
   // Not during start-up, nor in the tutorial.
-  for (const char* state : {"Startup", "NewHand"}) {
+  for (GameState state : {GameState::Startup, GameState::NewHand}) {
     HeadlessHost freshHost;
     Core fresh(freshHost);
     fresh.CreateAll();
-    fresh.engine->m_strGameState = state;
-    fresh.engine->m_iTutorialStep = std::string(state) == "Startup" ? 0 : 3;
+    fresh.engine->m_GameState = state;
+    fresh.engine->m_iTutorialStep = state == GameState::Startup ? 0 : 3;
     ASSERT_TRUE(setDifficulty(fresh, 1, false));
     EXPECT_FALSE(fresh.engine->m_flgRebidHand) << state;
   }
@@ -207,7 +207,7 @@ TEST_F(Difficulty, LevelFromWhoeverIsSeated) {
     HeadlessHost freshHost;
     Core fresh(freshHost);
     fresh.CreateAll();
-    fresh.engine->m_strGameState = "NewHand";
+    fresh.engine->m_GameState = GameState::NewHand;
     if (c.cutthroat) fresh.scorecard->Set3Player(true);
     fresh.player->SetNotPlayingFlags();
     fresh.player->SetPosition(1, c.west);
@@ -233,19 +233,19 @@ TEST_F(Difficulty, ASeatTakenOverCountsWithItsFormerPlayer) {
 
 TEST_F(Difficulty, JustStarted) {
   struct Case {
-    const char* state;
+    GameState state;
     int southScore;
     int round;
     bool expected;
   };
   const Case cases[] = {
-      {"GameOver", 320, 5, true},  {"NewHand", 0, 1, true},     {"NewTrick", 0, 1, true},
-      {"NewTrick", 0, 2, false},   {"NewHand", 100, 1, true},   {"NewHand", -100, 1, true},
-      {"NewTrick", 100, 3, false}, {"NewHand", 40, 1, false},
+      {GameState::GameOver, 320, 5, true},  {GameState::NewHand, 0, 1, true},     {GameState::NewTrick, 0, 1, true},
+      {GameState::NewTrick, 0, 2, false},   {GameState::NewHand, 100, 1, true},   {GameState::NewHand, -100, 1, true},
+      {GameState::NewTrick, 100, 3, false}, {GameState::NewHand, 40, 1, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.southScore) + " round " + std::to_string(c.round));
-    engine().m_strGameState = c.state;
+    SCOPED_TRACE(std::string(GameStateName(c.state)) + " " + std::to_string(c.southScore) + " round " + std::to_string(c.round));
+    engine().m_GameState = c.state;
     sc().SetScoreHidden(0, c.southScore);
     core.playfield->ClearHand();
     while (core.playfield->GetRound() < c.round) core.playfield->TrickTaken(0, 0);

@@ -8,7 +8,7 @@ namespace {
 
 class Discards : public AIFixture {
  protected:
-  Discards() { core.engine->m_strGameState = "NewPass"; }
+  Discards() { core.engine->m_GameState = GameState::NewPass; }
   // The maker's exchange with South as maker, so the reasons are collected.
   std::string SouthDiscards(int bid, const std::string& hand, const std::string& kitty) {
     Deal(hand, "", "", "", kitty);

@@ -68,7 +68,7 @@ std::vector<std::string> Answers(Core& core) {
 class ReadingsFollowChanges : public CoreFixture {
  protected:
   ReadingsFollowChanges() {
-    core.engine->m_strGameState = "NewTrick";
+    core.engine->m_GameState = GameState::NewTrick;
     Give(0, "AS,KS,7S,5C,9C,4D,8D,TH,4H,QC");
     Give(1, "JH,JD,LJ,AH,KH,9H,6H,AC,5D,6S");
     Give(2, "QH,5H,AD,KD,9D,TS,8S,KC,7C,6C");
@@ -92,7 +92,7 @@ class ReadingsFollowChanges : public CoreFixture {
     HeadlessHost freshHost;
     Core fresh(freshHost);
     fresh.CreateAll();
-    fresh.engine->m_strGameState = core.engine->m_strGameState;
+    fresh.engine->m_GameState = core.engine->m_GameState;
     for (int seat = 0; seat < 4; ++seat)
       for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot)
         fresh.hand->SetCardDealt(seat, slot, hand().GetCardDealt(seat, slot));

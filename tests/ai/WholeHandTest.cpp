@@ -56,7 +56,7 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
 
   // One round of calls; returns the maker or -2 when all passed.
   int Auction() {
-    core.engine->m_strGameState = "NewHand";
+    core.engine->m_GameState = GameState::NewHand;
     const int dealer = players().GetDealer();
     int seat = players().NextPlayer(dealer);
     for (int turn = 0; turn < players().GetNumPlaying(); ++turn) {
@@ -76,7 +76,7 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
   }
 
   void Exchange(int maker) {
-    core.engine->m_strGameState = "NewPass";
+    core.engine->m_GameState = GameState::NewPass;
     const std::string discards = ai().ChooseDiscard500();
     const std::vector<std::string> cards = Split(discards, ',');
     ASSERT_EQ(static_cast<int>(cards.size()), hand().GetKittySize()) << discards;
@@ -108,7 +108,7 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
   }
 
   void PlayOut(int leader) {
-    core.engine->m_strGameState = "NewTrick";
+    core.engine->m_GameState = GameState::NewTrick;
     for (int round = 1; round <= 10; ++round) {
       tc().ResetJokerSuit();
       pf().SetLeader(leader);
@@ -120,7 +120,7 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
         ASSERT_GE(slot, 0) << "seat " << seat << " found no card in round " << round;
         const int card = hand().GetCard(seat, slot);
         ASSERT_NE(card, kNoCard);
-        EXPECT_TRUE(pf().IsValidPlay(slot, seat, false)) << GetCardText(card) << " by seat " << seat << " in round "
+        EXPECT_TRUE(pf().IsValidPlay(slot, seat)) << GetCardText(card) << " by seat " << seat << " in round "
                                                          << round << " from " << hand().GetCardsString(seat);
         EXPECT_TRUE(NothingHidden());
         pf().AddCard(seat, card);
@@ -175,7 +175,7 @@ TEST_P(WholeGames, AGameBetweenComputerSeatsRunsToItsEnd) {
     core.ai->SeedRandom(static_cast<unsigned>(seed));
     core.engine->m_flgAutoPlayout = true;
     core.engine->NewGame();
-    EXPECT_EQ(core.engine->m_strGameState, "GameOver");
+    EXPECT_EQ(core.engine->m_GameState, GameState::GameOver);
     const int winner = core.engine->LastWinner();
     if (core.scorecard->m_flgIsTeams)
       EXPECT_TRUE(winner == 100 || winner == 200) << winner;

@@ -113,7 +113,7 @@ TEST_F(AppStartup, WritesEveryStepInOrderAndReleasesAtTheEnd) {
   ASSERT_TRUE(core.engine && core.network && core.trickcard && core.hand && core.player &&
               core.opts && core.table && core.scorecard && core.aiShared && core.bot && core.ai &&
               core.deck && core.playfield);
-  EXPECT_EQ(core.engine->m_strGameState, "StartupDone");
+  EXPECT_EQ(core.engine->m_GameState, GameState::StartupDone);
   EXPECT_TRUE(core.engine->m_flgFirstGame);
   EXPECT_TRUE(app.window()->isVisible());
   EXPECT_EQ(app.host().Settings().GetSetting("", "InstallPath"), folder.string());
@@ -309,18 +309,18 @@ TEST_F(AppStartup, ANameOnTheCommandLinePlaysThisRun) {
 }
 
 TEST_F(AppStartup, ShutdownSavesThePlaceOnlyOnceAGameWasOn) {
-  for (const char* state : {"StartupDone", "NewHand"}) {
+  for (GameState state : {GameState::StartupDone, GameState::NewHand}) {
     NewInstallFolder();
     App app(Config(""));
     ASSERT_TRUE(app.Startup());
     app.window()->setWindowState(Qt::WindowNoState);
     app.window()->setGeometry(20, 30, 640, 480);
-    app.core().engine->m_strGameState = state;
+    app.core().engine->m_GameState = state;
     app.Shutdown();
     EXPECT_TRUE(app.HasEnded()) << state;
     EXPECT_FALSE(std::filesystem::exists(folder / "StartupLog.txt")) << state;
     EXPECT_EQ(app.host().Settings().GetSetting("Size", "Width", "none"),
-              std::string(state) == "NewHand" ? "640" : "none");
+              state == GameState::NewHand ? "640" : "none");
     // Nothing happens a second time.
     app.Shutdown();
     app.FinalShutdown();

@@ -175,41 +175,6 @@ TEST_F(HandTest, FarmersHandHasNoAceNoFaceCardAndNoJoker) {
   }
 }
 
-TEST_F(HandTest, HumanIsAskedBeforeAFarmersHandIsRedealt) {
-  Trump(kNone);
-  for (int seat = 0; seat < 4; ++seat) Give(seat, "AS,KS,QS,JS,AH,KH,QH,JH,AD,KD");
-  Give(0, "4D,5D,6C,7C,8H,9H,TH,4S,5S,TS");
-
-  host.messageAnswers = {kAnswerNo};
-  core.hand->CheckForRedealHands();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], "You have been dealt a Farmer's hand, are you sure you want to re-deal?");
-  EXPECT_FALSE(core.engine->m_flgRedealHand);
-
-  host.messageAnswers = {kAnswerYes};
-  core.hand->CheckForRedealHands();
-  EXPECT_TRUE(core.engine->m_flgRedealHand);
-}
-
-TEST_F(HandTest, ComputersFarmersHandShowsAllCardsAndWaitsForAClick) {
-  Trump(kNone);
-  for (int seat = 0; seat < 4; ++seat) Give(seat, "AS,KS,QS,JS,AH,KH,QH,JH,AD,KD");
-  Give(3, "4D,5D,6C,7C,8H,9H,TH,4S,5S,TS");
-  core.player->SetName(3, "Bettina");
-  bool cardsShown = false;
-  host.onPump = [&] {
-    cardsShown = core.hand->m_flgViewCards;
-    core.table->m_flgNotSelected = false;
-  };
-  core.hand->CheckForRedealHands();
-  EXPECT_TRUE(cardsShown);
-  EXPECT_FALSE(core.hand->m_flgViewCards);
-  EXPECT_TRUE(core.engine->m_flgRedealHand);
-  EXPECT_TRUE(host.messages.empty());
-  ASSERT_FALSE(host.Prompts().empty());
-  EXPECT_EQ(host.Prompts().back(), "Bettina has a Farmer's hand, click to redeal...");
-}
-
 TEST_F(HandTest, SelectionStringsReadEveryThirdCharacter) {
   core.hand->SetPassSelectionString("AS,KH,LJ");
   EXPECT_EQ(core.hand->GetPassSelectCount(), 3);
@@ -321,7 +286,7 @@ TEST_F(HandTest, DiscardsStayAsideDuringTheKittyExchange) {
   Give(1, "AS,KS,QS");
   core.hand->SetKittyCard(0, CardFromText("2D"));
   core.hand->SetKittyCard(1, CardFromText("3D"));
-  core.engine->m_strGameState = "NewPass";
+  core.engine->m_GameState = GameState::NewPass;
   core.hand->HideCardWithKitty(CardFromText("KS"));
   core.hand->HideCardWithKitty(CardFromText("3D"));
   core.hand->HideCardWithKitty(CardFromText("2D"));

@@ -28,7 +28,7 @@ class CardPlayTest : public FlowTest {
     tc().AddBidToHistory(0, bid);
     tc().SetBid(0, bid);
     tc().SetTrumpsuit(tc().SuitFromBidValue(bid));
-    engine().m_strGameState = "NewHand";
+    engine().m_GameState = GameState::NewHand;
   }
 };
 
@@ -36,11 +36,12 @@ TEST_F(CardPlayTest, SouthLeadingTheJokerInNoTrumpNamesItsSuitWithASecondCard) {
   sc().SetDeclareJoker(true);
   Prepare({{"LJ", "AH", "4D"}, {"KH", "5C", "6S"}, {"QH", "7C", "8S"}, {"JH", "9C", "TS"}}, 120);
   pf().ClearHand();
-  std::vector<std::string> statesSeen;
+  std::vector<GameState> statesSeen;
+  table().m_fltHelpTimer = 1e18;  // no help text follows South's play
   int step = 0;
   hook = [&] {
-    if (engine().m_strGameState != "NewTrick" && engine().m_strGameState != "JokerSuit") return false;
-    statesSeen.push_back(engine().m_strGameState);
+    if (engine().m_GameState != GameState::NewTrick && engine().m_GameState != GameState::JokerSuit) return false;
+    statesSeen.push_back(engine().m_GameState);
     if (step == 0) Select(SlotOf(Card("LJ")));
     if (step == 1) Select(SlotOf(Card("LJ")));  // the joker cannot name a suit
     if (step == 2) Select(SlotOf(Card("4D")));
@@ -50,14 +51,33 @@ TEST_F(CardPlayTest, SouthLeadingTheJokerInNoTrumpNamesItsSuitWithASecondCard) {
   const int winner = engine().NewTrick(0);
 
   ASSERT_FALSE(stuck);
-  EXPECT_EQ(statesSeen, (std::vector<std::string>{"NewTrick", "JokerSuit", "JokerSuit"}));
-  EXPECT_EQ(engine().m_strGameState, "NewTrick");
+  EXPECT_EQ(statesSeen, (std::vector<GameState>{GameState::NewTrick, GameState::JokerSuit, GameState::JokerSuit}));
+  EXPECT_EQ(engine().m_GameState, GameState::NewTrick);
   // The joker led as a Diamond; nobody else holds one, so it wins.
   EXPECT_EQ(pf().GetHistory(1, 0), Card("LJ"));
   EXPECT_TRUE(pf().SuitLed(kDiamonds));
   EXPECT_EQ(tc().m_iJokerSuit, kDiamonds);
+  EXPECT_EQ(table().GetStatbarText(), "Tester declares Diamonds as the Joker's suit.");
   EXPECT_EQ(winner, 0);
   EXPECT_EQ(hand().CountCards(0), 2);
+}
+
+TEST_F(CardPlayTest, TheTableShowsWhyAPlayIsRefusedAndRefusesEveryPlayDuringTheKittyExchange) {
+  Prepare({{"AD", "4C"}, {"KH", "5C"}, {"QH", "7C"}, {"JH", "9C"}}, 140);
+  pf().ClearHand();
+  pf().AddCard(3, Card("9C"));
+  engine().m_GameState = GameState::NewTrick;
+  EXPECT_FALSE(table().IsValidPlay(SlotOf(Card("AD")), 0, true));
+  EXPECT_EQ(table().GetStatbarText(), "Sorry, you must follow suit when possible.");
+  EXPECT_TRUE(table().IsValidPlay(SlotOf(Card("4C")), 0, true));
+  EXPECT_EQ(table().GetStatbarText(), "");
+  table().SetStatbarText("unchanged");
+  EXPECT_FALSE(table().IsValidPlay(SlotOf(Card("AD")), 0, false));
+  EXPECT_EQ(table().GetStatbarText(), "unchanged");
+
+  engine().m_GameState = GameState::NewPass;
+  EXPECT_FALSE(table().IsValidPlay(SlotOf(Card("4C")), 0, true));
+  EXPECT_EQ(table().GetStatbarText(), "unchanged");
 }
 
 // South holds every trump that matters: after the first trick the rest is

@@ -15,13 +15,13 @@ class CommandsTest : public FlowTest {
 };
 
 TEST_F(CommandsTest, EnterConfirmsTheDiscardOrEndsTheRedealPrompt) {
-  engine().m_strGameState = "NewPass";
+  engine().m_GameState = GameState::NewPass;
   Waiting();
   engine().KeyUp(kKeyEnter, 0);
   EXPECT_EQ(table().m_iSelected, kSelectConfirm);
   EXPECT_FALSE(table().m_flgNotSelected);
 
-  engine().m_strGameState = "NewHand";
+  engine().m_GameState = GameState::NewHand;
   Waiting();
   engine().KeyUp(kKeyEnter, 0);
   EXPECT_EQ(table().m_iSelected, -2);
@@ -36,7 +36,7 @@ TEST_F(CommandsTest, EnterConfirmsTheDiscardOrEndsTheRedealPrompt) {
 
 TEST_F(CommandsTest, ArrowsMoveTheHighlightAndUpPlaysIt) {
   Deal(3);
-  engine().m_strGameState = "NewTrick";
+  engine().m_GameState = GameState::NewTrick;
   Waiting();
   engine().KeyUp(kKeyUp, 0);  // no highlight yet: Up moves it like Right
   EXPECT_EQ(hand().m_iHighLight, 0);
@@ -57,7 +57,7 @@ TEST_F(CommandsTest, ArrowsMoveTheHighlightAndUpPlaysIt) {
 
 TEST_F(CommandsTest, KeysWhileBiddingOpenTheTypedBidEntry) {
   Deal(3);
-  engine().m_strGameState = "NewHand";
+  engine().m_GameState = GameState::NewHand;
   table().m_flgBidGridShown = true;
   Waiting();
   host.inputAnswers = {"7 spades"};
@@ -72,24 +72,24 @@ TEST_F(CommandsTest, KeysWhileBiddingOpenTheTypedBidEntry) {
 TEST_F(CommandsTest, TheCoachActsForSouthOnlyAsPracticeAllows) {
   struct Case {
     bool allow, confirm;
-    const char* state;
+    GameState state;
     int answer;
     bool refused;
     const char* message;
   } cases[] = {
-      {false, false, "NewTrick", kAnswerYes, true,
+      {false, false, GameState::NewTrick, kAnswerYes, true,
        "Practice Options are currently disabled. You can enable Practice Options in the Practice Menu."},
-      {true, false, "NewTrick", kAnswerNo, false, ""},
-      {true, true, "NewHand", kAnswerYes, false, "Are you sure you want to have the computer bid for you?"},
-      {true, true, "NewPass", kAnswerNo, true, "Are you sure you want to have the computer pass for you?"},
-      {true, true, "NewTrick", kAnswerNo, true, "Are you sure you want to have the computer play for you?"},
+      {true, false, GameState::NewTrick, kAnswerNo, false, ""},
+      {true, true, GameState::NewHand, kAnswerYes, false, "Are you sure you want to have the computer bid for you?"},
+      {true, true, GameState::NewPass, kAnswerNo, true, "Are you sure you want to have the computer pass for you?"},
+      {true, true, GameState::NewTrick, kAnswerNo, true, "Are you sure you want to have the computer play for you?"},
   };
   for (const Case& c : cases) {
     host.messages.clear();
     host.messageAnswers = {c.answer};
     engine().flgAllowPractice = c.allow;
     engine().flgConfirmPractice = c.confirm;
-    engine().m_strGameState = c.state;
+    engine().m_GameState = c.state;
     EXPECT_EQ(engine().ConfirmComputerActs(), c.refused) << c.state;
     if (*c.message) {
       ASSERT_EQ(host.messages.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(CommandsTest, TheCoachActsForSouthOnlyAsPracticeAllows) {
 }
 
 TEST_F(CommandsTest, PracticeCommandsRaiseTheirFlagsOnlyWhereTheyApply) {
-  engine().m_strGameState = "NewHand";
+  engine().m_GameState = GameState::NewHand;
   EXPECT_FALSE(engine().ReplayHand());  // only during the exchange or the play
   EXPECT_FALSE(engine().m_flgReplayHand);
 
@@ -113,7 +113,7 @@ TEST_F(CommandsTest, PracticeCommandsRaiseTheirFlagsOnlyWhereTheyApply) {
   EXPECT_TRUE(engine().m_flgRedealHand);
 
   engine().flgConfirmPractice = false;
-  engine().m_strGameState = "NewTrick";
+  engine().m_GameState = GameState::NewTrick;
   engine().m_flgPlayout = true;
   EXPECT_TRUE(engine().ReplayHand());
   EXPECT_TRUE(engine().m_flgReplayHand);

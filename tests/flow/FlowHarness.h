@@ -53,7 +53,7 @@ class FlowTest : public CoreFixture {
     players().SetDealer(dealer);
     players().SetNotPlayingFlags();
     hand().ClearCards();
-    core.deck->ShuffleCards(0);
+    core.engine->ShuffleAndDeal(0);
     tc().SetTrumpsuit(-2);
     hand().SortHands();
     hand().SaveDealtHands();
@@ -68,7 +68,7 @@ class FlowTest : public CoreFixture {
   // The first slot of South's hand that may be played now.
   int FirstLegalSlot() {
     for (int slot = 0; slot < 17; ++slot)
-      if (hand().GetCard(0, slot) != kNoCard && pf().IsValidPlay(slot, 0, false)) return slot;
+      if (hand().GetCard(0, slot) != kNoCard && pf().IsValidPlay(slot, 0)) return slot;
     return -2;
   }
 
@@ -82,7 +82,7 @@ class FlowTest : public CoreFixture {
   void OnPump() {
     if (host.pumpCount > kPumpLimit) {
       // A flow that never ends its wait: stop the game instead of hanging.
-      if (!stuck) ADD_FAILURE() << "the flow kept waiting in state " << engine().m_strGameState;
+      if (!stuck) ADD_FAILURE() << "the flow kept waiting in state " << engine().m_GameState;
       stuck = true;
       engine().m_flgNewGame = true;
       engine().m_flgShuttingDown = true;
@@ -99,8 +99,8 @@ class FlowTest : public CoreFixture {
       if (table().m_flgNotSelected && (e.HandInterrupted() || e.m_flgUndoPlay || e.m_flgPlayout)) Select(-2);
       return;
     }
-    const std::string& state = engine().m_strGameState;
-    if (state == "NewHand" && table().m_flgBidGridShown) {
+    const GameState state = engine().m_GameState;
+    if (state == GameState::NewHand && table().m_flgBidGridShown) {
       ++bidTurns;
       int bid = kBidPass;
       if (!bids.empty()) {
@@ -108,10 +108,10 @@ class FlowTest : public CoreFixture {
         bids.pop_front();
       }
       Select(bid);
-    } else if (state == "NewHand") {
+    } else if (state == GameState::NewHand) {
       ++redealClicks;
       Select(-2);
-    } else if (state == "NewPass") {
+    } else if (state == GameState::NewPass) {
       ++passTurns;
       // Discard the kitty itself, then confirm.
       const std::string selection = hand().GetPassSelectionString();
@@ -120,7 +120,7 @@ class FlowTest : public CoreFixture {
         Select(kSelectKittyBase + chosen);
       else
         Select(kSelectConfirm);
-    } else if (state == "NewTrick" || state == "JokerSuit") {
+    } else if (state == GameState::NewTrick || state == GameState::JokerSuit) {
       ++playTurns;
       Select(FirstLegalSlot());
     }

@@ -3,6 +3,7 @@
 
 #include "FlowHarness.h"
 #include "ai/AIShared.h"
+#include "rules/Statistics.h"
 
 namespace fh::test {
 namespace {
@@ -73,6 +74,31 @@ TEST_F(GameEndTest, AComputerPlayoutGameEndsWithoutMessageOrSound) {
   EXPECT_TRUE(host.Sounds().empty());
   EXPECT_EQ(Stat("-Wins"), "1");
   EXPECT_EQ(engine().LastWinner(), 200);
+}
+
+TEST_F(GameEndTest, HostileCountersInTheStoreCountOnFromASaneCeiling) {
+  // Counters the user edited to the edge of an int, or below zero.
+  const std::string next = std::to_string(kMaxStatistic + 1);
+  host.Store().SaveSetting("Statistics", "Tester-Wins", "2147483647");
+  host.Store().SaveSetting("Statistics", "Tester-Losses", "-2147483648");
+  host.Store().SaveSetting("Statistics", "Tester-GamesPlayed", "99999999999999999999");
+  host.Store().SaveSetting("Statistics", "Tester-WonTo" + Pers(1), "9223372036854775807");
+  sc().SetScore(200, 520);
+  sc().SetScore(100, 300);
+  engine().EndOfGame(200, 520, 300, "scorelimit");
+
+  EXPECT_EQ(Stat("-Wins"), next);
+  EXPECT_EQ(Stat("-Losses"), "0");
+  EXPECT_EQ(Stat("-GamesPlayed"), next);
+  EXPECT_EQ(Stat("-WonTo" + Pers(1)), next);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].find("Tester has now won " + next + " out of " + next + " solo games."), std::string::npos)
+      << host.messages[0];
+
+  // Read back, the counters stay at the ceiling however often they count on.
+  engine().EndOfGame(200, 520, 300, "scorelimit");
+  EXPECT_EQ(Stat("-Wins"), next);
+  EXPECT_EQ(Stat("-WonTo" + Pers(1)), next);
 }
 
 }  // namespace

@@ -26,20 +26,20 @@ class HandFlowTest : public FlowTest {
     engine().flgConcedeTricks = false;
   }
 
-  bool SouthPlaying() const { return core.engine->m_strGameState == "NewTrick" && core.table->m_flgNotSelected; }
+  bool SouthPlaying() const { return core.engine->m_GameState == GameState::NewTrick && core.table->m_flgNotSelected; }
   int Round() { return pf().GetRound(); }
 };
 
 TEST_F(HandFlowTest, AHandRunsFromTheDealThroughBiddingExchangeAndPlayToTheScore) {
-  std::vector<std::string> states;
+  std::vector<GameState> states;
   hook = [&] {
-    if (states.empty() || states.back() != engine().m_strGameState) states.push_back(engine().m_strGameState);
+    if (states.empty() || states.back() != engine().m_GameState) states.push_back(engine().m_GameState);
     return false;
   };
   engine().NewHand();
 
   ASSERT_FALSE(stuck);
-  EXPECT_EQ(states, (std::vector<std::string>{"NewHand", "NewPass", "NewTrick"}));
+  EXPECT_EQ(states, (std::vector<GameState>{GameState::NewHand, GameState::NewPass, GameState::NewTrick}));
   EXPECT_EQ(players().GetDealer(), 3);
   EXPECT_EQ(bidTurns, 1);
   EXPECT_EQ(tc().GetBidHistory(), "10NT,");
@@ -66,7 +66,7 @@ TEST_F(HandFlowTest, ARefusedBidAndARefusedCardAskSouthAgain) {
     if (refused && refusal.empty()) refusal = table().GetStatbarText();
     if (refused) return false;
     for (int slot = 0; slot < 17; ++slot) {
-      if (hand().GetCard(0, slot) != kNoCard && !pf().IsValidPlay(slot, 0, false)) {
+      if (hand().GetCard(0, slot) != kNoCard && !pf().IsValidPlay(slot, 0)) {
         refused = true;
         Select(slot);
         return true;
@@ -92,7 +92,7 @@ TEST_F(HandFlowTest, TakeBackInTheFirstTrickRestartsTheAuctionWithTheDealtCards)
   std::vector<std::string> handAtBid, historyAtBid;
   bool tookBack = false;
   hook = [&] {
-    if (engine().m_strGameState == "NewHand" && table().m_flgBidGridShown) {
+    if (engine().m_GameState == GameState::NewHand && table().m_flgBidGridShown) {
       handAtBid.push_back(hand().GetCardsString(0));
       historyAtBid.push_back(tc().GetBidHistory());
     }
@@ -147,7 +147,7 @@ TEST_F(HandFlowTest, RedealDuringThePlayDealsNewCardsWithTheSameDealer) {
   std::vector<std::string> dealt;
   bool redealt = false;
   hook = [&] {
-    if (engine().m_strGameState == "NewHand" && table().m_flgBidGridShown) dealt.push_back(hand().GetCardsString(0));
+    if (engine().m_GameState == GameState::NewHand && table().m_flgBidGridShown) dealt.push_back(hand().GetCardsString(0));
     if (SouthPlaying() && Round() == 2 && !redealt) {
       redealt = true;
       EXPECT_TRUE(engine().RedealHand());
@@ -169,8 +169,8 @@ TEST_F(HandFlowTest, RebidDuringTheKittyExchangeRestartsTheAuction) {
   std::vector<std::string> dealt;
   bool rebid = false;
   hook = [&] {
-    if (engine().m_strGameState == "NewHand" && table().m_flgBidGridShown) dealt.push_back(hand().GetCardsString(0));
-    if (engine().m_strGameState == "NewPass" && !rebid && !hand().GetPassSelectionString().empty()) {
+    if (engine().m_GameState == GameState::NewHand && table().m_flgBidGridShown) dealt.push_back(hand().GetCardsString(0));
+    if (engine().m_GameState == GameState::NewPass && !rebid && !hand().GetPassSelectionString().empty()) {
       rebid = true;
       EXPECT_TRUE(engine().RebidHand());
       return true;
@@ -232,7 +232,7 @@ TEST_F(HandFlowTest, ANewGameAskedForDuringATrickEndsTheGameWithoutItsEnd) {
 
   ASSERT_FALSE(stuck);
   EXPECT_TRUE(asked);
-  EXPECT_EQ(engine().m_strGameState, "GameOver");
+  EXPECT_EQ(engine().m_GameState, GameState::GameOver);
   // Only the second game came to an end.
   const long wins = ToLong(host.Store().GetSetting("Statistics", "Tester-Wins", "0"));
   const long losses = ToLong(host.Store().GetSetting("Statistics", "Tester-Losses", "0"));
@@ -244,7 +244,7 @@ TEST_F(HandFlowTest, ACardClickedAheadIsPlayedFromTheSecondTrickOn) {
   bids.clear();  // South passes, so somebody else leads the first trick
   std::set<int> clickedAhead, asked;
   meanwhile = [&] {
-    if (engine().m_strGameState != "NewTrick" || pf().PlayedCards() == 0 || pf().GetCard(0) != kNoCard) return;
+    if (engine().m_GameState != GameState::NewTrick || pf().PlayedCards() == 0 || pf().GetCard(0) != kNoCard) return;
     const int round = Round();
     if (clickedAhead.count(round) || (round > 1 && clickedAhead.size() > 1)) return;
     clickedAhead.insert(round);

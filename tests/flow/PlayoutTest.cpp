@@ -17,7 +17,7 @@ TEST_P(PlayoutTest, AWholeGameRunsToItsEnd) {
   engine().NewGame();
 
   ASSERT_FALSE(stuck);
-  EXPECT_EQ(engine().m_strGameState, "GameOver");
+  EXPECT_EQ(engine().m_GameState, GameState::GameOver);
   EXPECT_TRUE(host.messages.empty());
   // Nobody was asked anything.
   EXPECT_EQ(bidTurns + passTurns + playTurns + redealClicks, 0);

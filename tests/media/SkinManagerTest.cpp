@@ -317,7 +317,7 @@ TEST_F(SkinTest, ExportWithoutASkinIsRefused) {
 }
 
 TEST_F(SkinTest, LoadPicsFillsEverySlotFromTheProgramsPictures) {
-  core.engine->m_strGameState = "Startup";
+  core.engine->m_GameState = GameState::Startup;
   std::vector<std::string> log;
   skin.links.writeStartupLog = [&](const std::string& line) { log.push_back(line); };
   skin.LoadPics(false);

@@ -8,16 +8,15 @@ namespace {
 class LegalPlay : public RulesFixture {
  protected:
   void SetUp() override {
-    core.engine->m_strGameState = "NewTrick";
+    core.engine->m_GameState = GameState::NewTrick;
     trick().ClearHand();
     trick().ClearTrick();
   }
-  // Whether South may play the card, with the status bar text it leaves.
-  bool SouthMay(const char* card) {
-    core.table->SetStatbarText("unchanged");
-    return trick().IsValidPlay(hands().Card2Index(0, C(card)), 0, true);
-  }
-  std::string Status() { return core.table->GetStatbarText(); }
+  // Whether South may play the card; the reason South is told goes to
+  // `refusal`.
+  bool SouthMay(const char* card) { return trick().IsValidPlay(hands().Card2Index(0, C(card)), 0, &refusal); }
+  std::string Status() const { return refusal; }
+  std::string refusal = "unchanged";
   // A completed trick led with the given card by West.
   void LedBefore(const char* card) {
     Lay(1, {card});
@@ -72,25 +71,25 @@ TEST_F(LegalPlay, FollowingSuit) {
   }
 }
 
-TEST_F(LegalPlay, QuietCheckLeavesTheStatusBarAlone) {
+TEST_F(LegalPlay, TheRulesNeverWriteTheStatusBar) {
   SetTrump(kSpades);
   Lay(1, {"AH"});
   GiveHand(2, "2H,AD");
   core.table->SetStatbarText("unchanged");
-  EXPECT_FALSE(trick().IsValidPlay(1, 2, false));
-  EXPECT_TRUE(trick().IsValidPlay(0, 2, false));
-  EXPECT_EQ(Status(), "unchanged");
+  EXPECT_FALSE(trick().IsValidPlay(1, 2, &refusal));
+  EXPECT_EQ(refusal, kFollow);
+  EXPECT_TRUE(trick().IsValidPlay(0, 2));
+  EXPECT_EQ(core.table->GetStatbarText(), "unchanged");
 }
 
-TEST_F(LegalPlay, NothingIsPlayedDuringTheKittyExchangeOrFromAnEmptySlot) {
+TEST_F(LegalPlay, NothingIsPlayedFromAnEmptySlotOrBySomeoneOutsideTheTable) {
   SetTrump(kSpades);
   GiveHand(0, "AS");
-  core.engine->m_strGameState = "NewPass";
-  EXPECT_FALSE(trick().IsValidPlay(0, 0, true));
-  core.engine->m_strGameState = "NewTrick";
-  EXPECT_TRUE(trick().IsValidPlay(0, 0, true));
-  EXPECT_FALSE(trick().IsValidPlay(5, 0, true));
-  EXPECT_FALSE(trick().IsValidPlay(0, kNone, true));
+  EXPECT_TRUE(trick().IsValidPlay(0, 0, &refusal));
+  EXPECT_FALSE(trick().IsValidPlay(5, 0, &refusal));
+  EXPECT_EQ(refusal, "");
+  EXPECT_FALSE(trick().IsValidPlay(0, kNone, &refusal));
+  EXPECT_EQ(refusal, "");
 }
 
 TEST_F(LegalPlay, MisereVoidPlayerMustPlayTheJoker) {
@@ -162,16 +161,16 @@ TEST_F(JokerSuit, WhenADeclarationIsAsked) {
 }
 
 TEST_F(JokerSuit, HumanNamesTheSuitWithACard) {
-  seats().SetMyOfflineName("Ann");
   SetTrump(kNoTrump);
   rules().SetJokerDeclareChoice("L");
   LedBefore("AC");
-  EXPECT_FALSE(trick().DeclareJokerSuitByCard(kHighJoker));
-  EXPECT_FALSE(trick().DeclareJokerSuitByCard(C("2C")));
+  EXPECT_FALSE(trick().DeclareJokerSuitByCard(kHighJoker, &refusal));
+  EXPECT_EQ(Status(), "");
+  EXPECT_FALSE(trick().DeclareJokerSuitByCard(C("2C"), &refusal));
   EXPECT_EQ(Status(), "Sorry, you cannot declare a suit which has already been led.");
   EXPECT_EQ(trick().m_iSuitLed, kNone);
-  EXPECT_TRUE(trick().DeclareJokerSuitByCard(C("JD")));
-  EXPECT_EQ(Status(), "Ann declares Diamonds as the Joker's suit.");
+  EXPECT_TRUE(trick().DeclareJokerSuitByCard(C("JD"), &refusal));
+  EXPECT_EQ(Status(), "");
   EXPECT_EQ(trick().m_iSuitLed, kDiamonds);
   EXPECT_EQ(contract().m_iJokerSuit, kDiamonds);
 
@@ -179,8 +178,8 @@ TEST_F(JokerSuit, HumanNamesTheSuitWithACard) {
   trick().AddCard(0, kHighJoker);
   EXPECT_EQ(trick().m_iSuitLed, kDiamonds);
   GiveHand(1, "2D,AS");
-  EXPECT_FALSE(trick().IsValidPlay(1, 1, false));
-  EXPECT_TRUE(trick().IsValidPlay(0, 1, false));
+  EXPECT_FALSE(trick().IsValidPlay(1, 1));
+  EXPECT_TRUE(trick().IsValidPlay(0, 1));
   trick().AddCard(1, C("2D"));
   EXPECT_EQ(trick().TrickWinner(), 0);
 
@@ -192,7 +191,6 @@ TEST_F(JokerSuit, ComputerDeclaresItsLongestSuitOrTheFirstNotLed) {
   SetTrump(kNoTrump);
   rules().SetJokerDeclareChoice("A");
   EXPECT_EQ(trick().DeclareComputerJokerSuit(kHearts), kHearts);
-  EXPECT_EQ(Status(), "Joker suit was declared to be Hearts");
   EXPECT_EQ(contract().m_iJokerSuit, kHearts);
   EXPECT_EQ(trick().m_iSuitLed, kHearts);
 
@@ -203,7 +201,6 @@ TEST_F(JokerSuit, ComputerDeclaresItsLongestSuitOrTheFirstNotLed) {
   trick().ClearTrick();
   LedBefore("AD");
   EXPECT_EQ(trick().DeclareComputerJokerSuit(kHearts), kClubs);
-  EXPECT_EQ(Status(), "Joker suit was declared to be Clubs");
   trick().ClearTrick();
   EXPECT_EQ(trick().DeclareComputerJokerSuit(kSpades), kSpades);
 }

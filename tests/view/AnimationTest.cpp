@@ -84,7 +84,7 @@ TEST_F(Animation, APlayedCardFliesAndReturnsToTheHand) {
 }
 
 TEST_F(Animation, TheTrickGathersAndTheTableShowsItAgain) {
-  core.engine->m_strGameState = "NewTrick";
+  core.engine->m_GameState = GameState::NewTrick;
   for (int seat = 0; seat < 4; ++seat) core.playfield->AddCard(seat, core.hand->GetCard(seat, 0));
   view->PaintForm();
   view->AnimateTrickToWinner(core.playfield->CalcTrickWinner());

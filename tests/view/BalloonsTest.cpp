@@ -64,7 +64,7 @@ TEST_F(Balloons, WithoutWestTheBalloonKeepsToItsDefaultWidth) {
 }
 
 TEST_F(Balloons, InTheKittyExchangeTheBalloonSitsAboveTheKittyInsideTheView) {
-  core.engine->m_strGameState = "NewPass";
+  core.engine->m_GameState = GameState::NewPass;
   for (const QSize size : {QSize(1024, 768), QSize(624, 360)}) {
     Resize(size.width(), size.height());
     indicator().SetPrompt("Select 3 cards to discard from your hand or the kitty...");
@@ -77,7 +77,7 @@ TEST_F(Balloons, InTheKittyExchangeTheBalloonSitsAboveTheKittyInsideTheView) {
 }
 
 TEST_F(Balloons, TheCoachSpeaksAboveSouthsCards) {
-  core.engine->m_strGameState = "NewHand";
+  core.engine->m_GameState = GameState::NewHand;
   core.aiShared->m_strHintText = "Hugo suggest you pass.";
   core.aiShared->m_flgHinting = true;
   view->RefreshView();

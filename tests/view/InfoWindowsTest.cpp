@@ -49,7 +49,7 @@ TEST_F(InfoWindows, LastTrickSaysNotYetUntilATrickIsDone) {
   EXPECT_EQ(last.TrickNumber(), 0);
   EXPECT_EQ(last.LeaderName(), "Not yet");
   EXPECT_EQ(last.windowTitle(), "Last trick played (#0)");
-  core.engine->m_strGameState = "NewTrick";
+  core.engine->m_GameState = GameState::NewTrick;
   for (int seat = 0; seat < 4; ++seat) core.playfield->AddCard(seat, core.hand->GetCard(seat, 0));
   const int winner = core.playfield->CalcTrickWinner();
   core.playfield->TrickTaken(core.playfield->TrickLeader(), winner);

@@ -88,7 +88,7 @@ class TableInputTest : public ::testing::Test {
   void OnPump() {
     QCoreApplication::processEvents();
     if (++pumps > 400000) {
-      if (!stuck) ADD_FAILURE() << "the flow kept waiting in state " << engine().m_strGameState;
+      if (!stuck) ADD_FAILURE() << "the flow kept waiting in state " << engine().m_GameState;
       stuck = true;
       engine().m_flgNewGame = true;
       return;
@@ -137,7 +137,7 @@ class TableInputTest : public ::testing::Test {
 
   int FirstLegalSlot() {
     for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot)
-      if (hand().GetCard(0, slot) != kNoCard && pf().IsValidPlay(slot, 0, false)) return slot;
+      if (hand().GetCard(0, slot) != kNoCard && pf().IsValidPlay(slot, 0)) return slot;
     return -2;
   }
   int SelectedDiscards() {
@@ -148,17 +148,17 @@ class TableInputTest : public ::testing::Test {
   // A player who uses only the mouse: bids 10 No Trump, discards the kitty,
   // confirms in the prompt balloon and plays the first legal card.
   void ClickPlayer() {
-    const std::string& state = engine().m_strGameState;
-    if (state == "NewHand" && table().m_flgBidGridShown) {
+    const GameState state = engine().m_GameState;
+    if (state == GameState::NewHand && table().m_flgBidGridShown) {
       Click(BidPoint(520));
-    } else if (state == "NewHand") {
+    } else if (state == GameState::NewHand) {
       Click(TableCentre());
-    } else if (state == "NewPass") {
+    } else if (state == GameState::NewPass) {
       if (SelectedDiscards() < hand().CountCardsKitty())
         Click(KittyPoint(SelectedDiscards()));
       else
         Click(view->Indicator()->PromptBox().center());
-    } else if (state == "NewTrick") {
+    } else if (state == GameState::NewTrick) {
       Click(CardPoint(FirstLegalSlot()));
     }
   }
@@ -166,20 +166,20 @@ class TableInputTest : public ::testing::Test {
   // A player who uses only the keys: types the bid, picks the discards with
   // the arrows and Down, confirms with Enter, and plays with the arrows and Up.
   void KeyPlayer() {
-    const std::string& state = engine().m_strGameState;
-    if (state == "NewHand" && table().m_flgBidGridShown) {
+    const GameState state = engine().m_GameState;
+    if (state == GameState::NewHand && table().m_flgBidGridShown) {
       host.inputAnswers.push_back("10 no trump");
       Key(Qt::Key_Equal);
-    } else if (state == "NewHand") {
+    } else if (state == GameState::NewHand) {
       Key(Qt::Key_Return);
-    } else if (state == "NewPass") {
+    } else if (state == GameState::NewPass) {
       if (SelectedDiscards() < hand().CountCardsKitty()) {
         Key(Qt::Key_Right);
         Key(Qt::Key_Down);
       } else {
         Key(Qt::Key_Return);
       }
-    } else if (state == "NewTrick") {
+    } else if (state == GameState::NewTrick) {
       const int wanted = FirstLegalSlot();
       for (int i = 0; i < 17 && hand().m_iHighLight != wanted; ++i) Key(Qt::Key_Right);
       Key(Qt::Key_Up);
@@ -219,7 +219,7 @@ class WholeHand : public TableInputTest, public ::testing::WithParamInterface<in
 TEST_P(WholeHand, ByMouse) {
   int southPlays = 0;
   player = [this, &southPlays] {
-    if (engine().m_strGameState == "NewTrick") ++southPlays;
+    if (engine().m_GameState == GameState::NewTrick) ++southPlays;
     ClickPlayer();
   };
   engine().NewHand();
@@ -251,10 +251,10 @@ TEST_F(TableInputTest, AnIllegalCardIsRefusedWithItsMessage) {
       EXPECT_TRUE(hand().HasCardValue(0, refusedCard));
       EXPECT_EQ(view->GetStatbarText().rfind("Sorry, you must follow suit", 0), 0u) << view->GetStatbarText();
     }
-    if (refusedCard == kNoCard && engine().m_strGameState == "NewTrick" && pf().PlayedCards() > 0) {
+    if (refusedCard == kNoCard && engine().m_GameState == GameState::NewTrick && pf().PlayedCards() > 0) {
       for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) {
         const int card = hand().GetCard(0, slot);
-        if (card == kNoCard || pf().IsValidPlay(slot, 0, false)) continue;
+        if (card == kNoCard || pf().IsValidPlay(slot, 0)) continue;
         refusedCard = card;
         Click(CardPoint(slot));
         return;
@@ -276,7 +276,7 @@ TEST_F(TableInputTest, ACardClickedEarlyIsPlayedAtSouthsTurn) {
     // The kitty cards South took are lowered after a while.
     if (view->TimerTag() == "LowerCards") view->RunDeferredAction();
     // From the second trick on, a click while the others play.
-    if (early == kNoCard && !table().m_flgLowerCardsPending && engine().m_strGameState == "NewTrick" && pf().GetRound() >= 2 &&
+    if (early == kNoCard && !table().m_flgLowerCardsPending && engine().m_GameState == GameState::NewTrick && pf().GetRound() >= 2 &&
         table().GetTurnIndicator() != 0 && pf().PlayedCards() > 0 && pf().GetCard(0) == kNoCard) {
       const int slot = FirstLegalSlot();
       early = hand().GetCard(0, slot);
@@ -299,7 +299,7 @@ TEST_F(TableInputTest, TakeBackReturnsTheLastCard) {
   int takenBackRound = 0;
   int cardsBefore = 0;
   player = [&] {
-    if (takenBackRound == 0 && engine().m_strGameState == "NewTrick" && pf().GetRound() == 3) {
+    if (takenBackRound == 0 && engine().m_GameState == GameState::NewTrick && pf().GetRound() == 3) {
       takenBackRound = pf().GetRound();
       cardsBefore = hand().CountCards(0);
       Key(Qt::Key_Z, Qt::ControlModifier);
@@ -322,7 +322,7 @@ TEST_F(TableInputTest, TakeBackReturnsTheLastCard) {
 
 TEST_F(TableInputTest, TheBidGridRefusesALowBid) {
   core.deck->ShuffleCards(77);
-  engine().m_strGameState = "NewHand";
+  engine().m_GameState = GameState::NewHand;
   tc().SetTrumpsuit(kNone);
   tc().ResetBidHistory();
   core.player->SetDealer(0);
@@ -349,7 +349,7 @@ TEST_F(TableInputTest, TheBidGridRefusesALowBid) {
 }
 
 TEST_F(TableInputTest, TheSixthRowPassesOrBidsMisere) {
-  engine().m_strGameState = "NewHand";
+  engine().m_GameState = GameState::NewHand;
   tc().SetTrumpsuit(kNone);
   tc().ResetBidHistory();
   tc().SetBid(0, kBidChoosing);
@@ -382,7 +382,7 @@ TEST_F(TableInputTest, TheRecommendedPlayFromThePopupPlaysTheCoachsCard) {
   int coachCard = kNoCard;
   bool used = false;
   player = [&] {
-    if (!used && engine().m_strGameState == "NewTrick" && pf().GetRound() == 2) {
+    if (!used && engine().m_GameState == GameState::NewTrick && pf().GetRound() == 2) {
       used = true;
       coachCard = hand().GetCard(0, core.ai->ChoosePlay(0));
       // The right button away from the hand opens the main popup; its
@@ -419,7 +419,7 @@ class SouthToPlay : public TableInputTest {
     core.deck->ShuffleCards(99);
     hand().SortHands();
     tc().SetTrumpsuit(kHearts);
-    engine().m_strGameState = "NewTrick";
+    engine().m_GameState = GameState::NewTrick;
     pf().ClearHand();
     pf().ClearTrick();
     table().ShowTurnIndicator(0);
@@ -440,7 +440,7 @@ TEST_F(SouthToPlay, HoveringRaisesOnlyCardsThatMayBePlayed) {
   int legal = -2, illegal = -2;
   for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) {
     if (hand().GetCard(0, slot) == kNoCard) continue;
-    (pf().IsValidPlay(slot, 0, false) ? legal : illegal) = slot;
+    (pf().IsValidPlay(slot, 0) ? legal : illegal) = slot;
   }
   ASSERT_NE(legal, -2);
   MoveTo(CardPoint(legal));

@@ -61,7 +61,7 @@ TEST_F(TableRender, SouthIsFaceUpAndTheOthersFaceDownOnTheCloth) {
 }
 
 TEST_F(TableRender, PlayedCardsLieAtTheirSeatsPlaces) {
-  core.engine->m_strGameState = "NewTrick";
+  core.engine->m_GameState = GameState::NewTrick;
   const int west = core.hand->GetCard(1, 0), north = core.hand->GetCard(2, 0);
   core.playfield->AddCard(1, west);
   core.playfield->AddCard(2, north);

@@ -50,7 +50,7 @@ TEST_F(WindowState, CaptionNamesTheLevelAndThePreset) {
 }
 
 TEST_F(WindowState, LoweringTheKittyCardsPromptsTheLead) {
-  core.engine->m_strGameState = "NewTrick";
+  core.engine->m_GameState = GameState::NewTrick;
   core.hand->SetPassSelections(0, core.hand->GetCard(0, 2));
   core.table->m_flgLowerCardsPending = true;
   view->SetAnimationTimer("LowerCards");

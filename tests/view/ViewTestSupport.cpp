@@ -36,7 +36,7 @@ TableFixture::TableFixture() : core(host) {
   host.MutableFolders().installFolder = ArtFolder();
   host.MutableFolders().userDataFolder = FreshFolder("userdata");
   core.CreateAll();
-  core.engine->m_strGameState = "NewHand";
+  core.engine->m_GameState = GameState::NewHand;
   // Nothing in the tests waits for real time.
   core.engine->m_sngDelaySecs = 0.2f;
   EXPECT_TRUE(std::filesystem::exists(ArtFolder() / "Images" / "BrassFrame.gif"))
@@ -56,10 +56,10 @@ void TableFixture::Resize(int width, int height) {
   view->ResizeTable();
 }
 
-void TableFixture::Deal(const std::string& state) {
+void TableFixture::Deal(GameState state) {
   core.player->SetDealer(0);
   core.deck->ShuffleCards(12345);
-  core.engine->m_strGameState = state;
+  core.engine->m_GameState = state;
   view->RefreshView();
 }
 

@@ -25,7 +25,7 @@ class TableFixture : public ::testing::Test {
   // Resizes the window and lays the table out again.
   void Resize(int width, int height);
   // Deals a fresh hand; the engine's state becomes `state`.
-  void Deal(const std::string& state = "NewHand");
+  void Deal(GameState state = GameState::NewHand);
 
   HeadlessHost host;
   Core core;
