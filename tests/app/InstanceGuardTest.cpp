@@ -79,6 +79,20 @@ TEST(InstanceGuard, ALockNoRunningCopyAnswersForIsTakenOver) {
   }
 }
 
+TEST(InstanceGuard, ALivingHoldersLockIsNeverTakenOver) {
+  const auto folder = test::FreshFolder("guard");
+  InstanceGuard first(folder, "fivehundred");
+  ASSERT_EQ(first.TakeLock().outcome, LockOutcome::kTaken);
+  // The first copy no longer answers, but it still runs.
+  std::filesystem::remove(folder / "fivehundred.socket");
+  InstanceGuard second(folder, "fivehundred");
+  const LockAttempt attempt = second.TakeLock();
+  EXPECT_EQ(attempt.outcome, LockOutcome::kUnavailable);
+  EXPECT_FALSE(attempt.reason.empty());
+  EXPECT_TRUE(first.IsLocked());
+  EXPECT_TRUE(std::filesystem::exists(folder / "fivehundred.lock"));
+}
+
 TEST(InstanceGuard, ALockThatCannotBeMadeSaysWhy) {
   const auto folder = test::FreshFolder("guard");
   std::filesystem::create_directories(folder / "fivehundred.lock");
