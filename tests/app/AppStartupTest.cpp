@@ -373,6 +373,16 @@ TEST_F(AppStartup, ASingleCopyLockThatCannotBeTakenIsToldAndTheGameStarts) {
   app.FinalShutdown();
 }
 
+TEST_F(AppStartup, ARunningCopyThatDoesNotAnswerIsTold) {
+  InstanceGuard first(folder / "run", "fivehundred");
+  ASSERT_EQ(first.TakeLock().outcome, LockOutcome::kTaken);
+  std::filesystem::remove(folder / "run" / "fivehundred.socket");
+  test::MessageBoxAnswerer answers;
+  App second(Config("-nosound"));
+  EXPECT_FALSE(second.Startup());
+  EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Five Hundred is already running but does not answer."});
+}
+
 TEST_F(AppStartup, ASecondCopyHandsOverUnlessMultiple) {
   InstanceGuard first(folder / "run", "fivehundred");
   ASSERT_EQ(first.TakeLock().outcome, LockOutcome::kTaken);

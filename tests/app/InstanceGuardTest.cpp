@@ -86,9 +86,8 @@ TEST(InstanceGuard, ALivingHoldersLockIsNeverTakenOver) {
   // The first copy no longer answers, but it still runs.
   std::filesystem::remove(folder / "fivehundred.socket");
   InstanceGuard second(folder, "fivehundred");
-  const LockAttempt attempt = second.TakeLock();
-  EXPECT_EQ(attempt.outcome, LockOutcome::kUnavailable);
-  EXPECT_FALSE(attempt.reason.empty());
+  EXPECT_EQ(second.TakeLock().outcome, LockOutcome::kHeldByRunningCopy);
+  EXPECT_FALSE(second.AskFirstCopyToComeForward());
   EXPECT_TRUE(first.IsLocked());
   EXPECT_TRUE(std::filesystem::exists(folder / "fivehundred.lock"));
 }

@@ -2,7 +2,10 @@
 
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace fh {
@@ -49,6 +52,7 @@ LockAttempt InstanceGuard::TakeLock() {
   const auto status = std::filesystem::symlink_status(LockPathText(), ec);
   if (m_lock->error() != QLockFile::LockFailedError || !std::filesystem::is_regular_file(status))
     return {LockOutcome::kUnavailable, LockPathText() + " cannot be made a lock file"};
+  if (HolderRuns()) return {LockOutcome::kHeldByRunningCopy, {}};
   for (int attempt = 0; attempt < kAnswerAttempts; ++attempt) {
     if (FirstCopyAnswers()) return {LockOutcome::kHeldByRunningCopy, {}};
     // Nobody answers. A living holder keeps its lock file locked, so only
@@ -70,6 +74,14 @@ void InstanceGuard::Listen() {
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
   connect(m_server.get(), &QLocalServer::newConnection, this, &InstanceGuard::OnNewConnection);
   m_server->listen(m_socketPath);
+}
+
+bool InstanceGuard::HolderRuns() const {
+  qint64 pid = 0;
+  QString host, application;
+  if (!m_lock->getLockInfo(&pid, &host, &application) || pid <= 0) return false;
+  if (host != QSysInfo::machineHostName()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 bool InstanceGuard::FirstCopyAnswers() const {

@@ -53,6 +53,8 @@ class InstanceGuard : public QObject {
  private:
   void OnNewConnection();
   void Listen();
+  // The lock file names a process of this machine that is alive.
+  bool HolderRuns() const;
   // A running copy listens on the socket.
   bool FirstCopyAnswers() const;
   std::string LockPathText() const;
