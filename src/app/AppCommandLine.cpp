@@ -62,8 +62,10 @@ void App::ProcessCommandLine(const std::string& commandLine) {
 }
 
 void App::ActivatePreviousInstance() {
-  // Whether or not the first copy answers, this copy ends.
-  if (m_guard) m_guard->AskFirstCopyToComeForward();
+  // Whether or not the first copy answers, this copy ends; when it does not
+  // answer, the user learns why nothing came forward.
+  if (m_guard && !m_guard->AskFirstCopyToComeForward())
+    m_host->ShowMessage(std::string(kProgramTitle) + " is already running but does not answer.", kButtonsOk, "");
   m_ended = true;
 }
 
