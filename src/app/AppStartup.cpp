@@ -16,7 +16,9 @@
 #include "flow/Table.h"
 #include "media/SkinManager.h"
 #include "options/Opts.h"
+#include "platform/core/CrashMarker.h"
 #include "platform/core/Files.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
 #include "players/Player.h"
@@ -27,6 +29,9 @@
 namespace fh {
 
 namespace {
+// The ".gif" that ".bad" replaces in a picture's name.
+constexpr std::size_t kExtensionLength = 4;
+
 template <typename T>
 void Create(std::unique_ptr<T>& slot, Core& core) {
   if (!slot) slot = std::make_unique<T>(core);
@@ -197,6 +202,27 @@ void App::StepCheckInstall() {
 
 void App::StepCorruptPicture() {
   WriteStartupLog("STEP 3.5: Checking for corrupt image file to delete...");
+  const CrashMarker marker = PictureLoadMarker(m_host->Folders());
+  // Older runs kept the name in the settings.
+  SettingsStore& settings = m_host->Settings();
+  std::string picture = marker.Pending();
+  if (picture.empty()) picture = settings.GetSetting("Profile", "DeleteCorruptPic");
+  marker.End();
+  settings.DeleteSetting("Profile", "DeleteCorruptPic");
+  if (picture.size() <= kExtensionLength) return;
+  // The name comes from a file anybody could edit: only one of our own
+  // pictures is ever renamed.
+  const Paths& folders = m_host->Folders();
+  const bool ours = IsInsideFolder(picture, folders.installFolder) ||
+                    IsInsideFolder(picture, folders.WritableFolder());
+  std::error_code ec;
+  if (!ours || !std::filesystem::is_regular_file(picture, ec) || std::filesystem::is_symlink(picture, ec)) return;
+  m_host->ShowMessage(std::string(kProgramTitle) + " previously crashed trying to load a corrupted image (" + picture +
+                          "), renaming it to .bad and attempting to recover...",
+                      kButtonsOk, "");
+  const std::filesystem::path aside = picture.substr(0, picture.size() - kExtensionLength) + ".bad";
+  std::filesystem::remove(aside, ec);
+  std::filesystem::rename(picture, aside, ec);
 }
 
 void App::StepSplash() { WriteStartupLog("STEP 4a: Showing startup splash screen... "); }
@@ -268,7 +294,6 @@ void App::AttachGameToWindow() {
   m_window->SetCore(m_core.get());
   if (SkinManager* skins = m_window->Skins()) {
     skins->links.writeStartupLog = [this](const std::string& line) { WriteStartupLog(line); };
-    skins->links.commandLineHas = [this](const std::string& word) { return CommandLineHas(word.c_str()); };
   }
 }
 

@@ -10,6 +10,7 @@
 #include "flow/Table.h"
 #include "platform/core/Files.h"
 #include "platform/core/Host.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
 #include "platform/qt/QtHost.h"
@@ -43,6 +44,10 @@ void SkinManager::Log(const std::string& line) {
 
 double SkinManager::DrawScale() const { return links.drawScale ? links.drawScale() : 1.0; }
 
+CrashMarker PictureLoadMarker(const Paths& folders) {
+  return CrashMarker(folders.WritableFolder() / "LoadingPicture.txt");
+}
+
 bool SkinManager::SafeFindLoadPicture(PictureSlot& slot, const std::string& path, bool allow150) {
   const std::string requested = path.substr(0, path.find('*'));
   std::string name = search.FindFile(requested);
@@ -57,12 +62,12 @@ bool SkinManager::SafeFindLoadPicture(PictureSlot& slot, const std::string& path
   const bool large = name.find("150.") != std::string::npos;
   Log("SafeFindLoadPicture: Loading " + name + "...");
   // Should the program die while reading a broken picture, the next start
-  // finds this setting and puts the picture aside.
-  SettingsStore& settings = m_core.host.Settings();
-  settings.SaveSetting("Profile", "DeleteCorruptPic", name);
+  // finds the marker and puts the picture aside.
+  const CrashMarker marker = PictureLoadMarker(m_core.host.Folders());
+  marker.Begin(name);
   slot.Clear();
   const QImage picture = ReadPictureFile(name);
-  settings.DeleteSetting("Profile", "DeleteCorruptPic");
+  marker.End();
   // A picture that does not decode (too large, damaged, of a kind this build
   // cannot read) stays where it is: the caller falls back to another one.
   // Only a picture that killed a run is put aside, at the next start.

@@ -15,6 +15,7 @@
 #include "media/FileSearch.h"
 #include "media/Pictures.h"
 #include "media/SkinFile.h"
+#include "platform/core/CrashMarker.h"
 
 namespace fh {
 
@@ -38,11 +39,15 @@ struct SkinPictureNames {
   std::array<std::string, 4> arrows = {"H_Arrow0.gif", "H_Arrow1.gif", "H_Arrow2.gif", "H_Arrow3.gif"};
 };
 
+struct Paths;
+
+// Names the picture being read, so that the next start can put aside a
+// picture whose reading killed the program.
+CrashMarker PictureLoadMarker(const Paths& folders);
+
 struct SkinLinks {
   // Appends a line to the startup log.
   std::function<void(const std::string&)> writeStartupLog;
-  // True when the command line holds the word ("multiple").
-  std::function<bool(const std::string&)> commandLineHas;
   // The table's drawing scale (0.75, 1, 1.5 or 2); 1 without a window.
   std::function<double()> drawScale;
   // The score pad takes the height of its background picture.

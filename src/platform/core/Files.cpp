@@ -58,6 +58,17 @@ void SetReadOnly(const fs::path& file, bool readOnly) {
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
 }
 
+bool IsInsideFolder(const fs::path& file, const fs::path& folder) {
+  if (folder.empty() || file.empty()) return false;
+  std::error_code ec;
+  const fs::path resolvedFile = fs::weakly_canonical(fs::absolute(file, ec), ec);
+  if (ec) return false;
+  const fs::path resolvedFolder = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+  if (ec) return false;
+  const fs::path relative = resolvedFile.lexically_relative(resolvedFolder);
+  return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
 static fs::path SystemMarkerPath(const fs::path& file) {
   return file.parent_path() / ("." + file.filename().string() + ".system");
 }

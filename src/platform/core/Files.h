@@ -23,6 +23,8 @@ fs::path FileNamedIn(const fs::path& folder, std::string_view name, std::string_
 // Deletes `file` only when it is a regular file (not a link) directly inside
 // `folder`; returns whether it was deleted.
 bool RemoveFileInFolder(const fs::path& file, const fs::path& folder);
+// Whether `file`, with links and ".." resolved, lies somewhere below `folder`.
+bool IsInsideFolder(const fs::path& file, const fs::path& folder);
 
 // Read-only: the user has no write permission on the file.
 bool IsReadOnly(const fs::path& file);
