@@ -307,6 +307,38 @@ TEST_F(AppStartup, OnlyAnInstallerInTheProgramsFolderIsRemoved) {
   EXPECT_TRUE(std::filesystem::exists(elsewhere / "patch.exe"));
 }
 
+// A picture whose reading killed the last run is named by the marker file
+// (or, from older runs, by a setting); only one of our own is put aside.
+TEST_F(AppStartup, APictureThatKilledTheLastRunIsPutAsideOnlyWhenItIsOurs) {
+  const auto elsewhere = test::FreshFolder("elsewhere");
+  struct Case {
+    bool inside;
+    bool fromSetting;
+  };
+  for (const Case& c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    NewInstallFolder();
+    const auto broken = (c.inside ? folder : elsewhere) / "Broken.gif";
+    WriteTextFile(broken, "not a picture");
+    std::filesystem::remove(broken.parent_path() / "Broken.bad");
+    test::MessageBoxAnswerer answers;
+    App app(Config(""));
+    if (c.fromSetting)
+      app.host().Settings().SaveSetting("Profile", "DeleteCorruptPic", broken.string());
+    else
+      WriteTextFile(folder / "LoadingPicture.txt", broken.string());
+    ASSERT_TRUE(app.Startup());
+    const std::string message = "Five Hundred previously crashed trying to load a corrupted image (" +
+                                broken.string() + "), renaming it to .bad and attempting to recover...";
+    const auto texts = answers.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), message), c.inside ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(broken), !c.inside);
+    EXPECT_EQ(std::filesystem::exists(broken.parent_path() / "Broken.bad"), c.inside);
+    EXPECT_FALSE(std::filesystem::exists(folder / "LoadingPicture.txt"));
+    EXPECT_FALSE(app.host().Settings().HasSetting("Profile", "DeleteCorruptPic"));
+    app.FinalShutdown();
+  }
+}
+
 // Settings files the store's reader must never see; each is made here, not
 // kept in the repository.
 TEST_F(AppStartup, AnUnfitSettingsFileIsSetAsideAndTheUserToldOnce) {
