@@ -4,15 +4,23 @@
 
 #include "flow/Engine.h"
 #include "platform/core/Files.h"
+#include "platform/core/MemorySettingsStore.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
+#include "platform/qt/QtSettingsStore.h"
 
 namespace fh {
 
 App::App(StartupConfig config) : m_config(std::move(config)) {
-  auto settings = m_config.settingsFile.empty()
-                      ? std::make_unique<QtSettingsStore>()
-                      : std::make_unique<QtSettingsStore>(m_config.settingsFile);
+  const std::filesystem::path settingsFile =
+      m_config.settingsFile.empty() ? QtSettingsStore::UserFile() : m_config.settingsFile;
+  // The store's reader must never meet a file it could choke on.
+  m_settingsFile = SetAsideUnfitSettingsFile(settingsFile);
+  std::unique_ptr<SettingsStore> settings;
+  if (m_settingsFile.fine || !m_settingsFile.setAsideAs.empty())
+    settings = std::make_unique<QtSettingsStore>(settingsFile);
+  else
+    settings = std::make_unique<MemorySettingsStore>();
   m_host = std::make_unique<QtHost>(std::move(settings), MakeProgramFolders(m_config.installFolder));
   m_core = std::make_unique<Core>(*m_host);
   m_window = new frmView();
@@ -60,7 +68,7 @@ std::filesystem::path App::StartupLogPath() const {
 }
 
 std::filesystem::path App::AutoSavePath(const std::string& playerName) const {
-  return m_host->Folders().WritableFolder() / "SaveGame" / "Five Hundred" / (playerName + ".txt");
+  return FileNamedIn(m_host->Folders().WritableFolder() / "SaveGame" / "Five Hundred", playerName, ".txt");
 }
 
 void App::WriteStartupLog(const std::string& text) {

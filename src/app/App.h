@@ -16,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "flow/Core.h"
+#include "platform/core/SettingsFileGuard.h"
 #include "platform/qt/InstanceGuard.h"
 #include "platform/qt/QtHost.h"
 #include "view/TableWindow.h"
@@ -77,6 +78,7 @@ class App {
   void StepSingleInstance();
   void StepClearLeftovers();
   void StepLogVersion();
+  void StepReportSettingsFile();
   void StepCreateEngine();
   void StepDisableMenus();
   void StepCreateObjects();
@@ -112,6 +114,8 @@ class App {
   void ShowTableWindow();
 
   StartupConfig m_config;
+  // What was found in the settings file before the store opened it.
+  SettingsFileVerdict m_settingsFile;
   std::unique_ptr<QtHost> m_host;
   std::unique_ptr<Core> m_core;
   std::unique_ptr<InstanceGuard> m_guard;

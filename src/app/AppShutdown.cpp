@@ -122,6 +122,7 @@ void App::CompleteFinalShutdown() {
     if (ContainsNoCase(program, "patch")) {
       // Remembered so that the next start can remove it.
       m_host->Settings().SaveSetting("", "AutoPatchInstaller", program);
+      m_host->Settings().Flush();
       QProcess::startDetached(path, {"/SP-", "/verysilent", "/noicons",
                                      "/dir=" + QString::fromStdString(
                                                    m_host->Folders().installFolder.string())});

@@ -37,6 +37,7 @@ bool App::Startup() {
   using Step = void (App::*)();
   static constexpr Step kSteps[] = {
       &App::StepSingleInstance,  &App::StepClearLeftovers,   &App::StepLogVersion,
+      &App::StepReportSettingsFile,
       &App::StepCreateEngine,    &App::StepDisableMenus,     &App::StepCreateObjects,
       &App::StepExclusiveArguments, &App::StepPendingInstaller, &App::StepCheckInstall,
       &App::StepCorruptPicture,  &App::StepSplash,           &App::StepStartupSound,
@@ -51,6 +52,9 @@ bool App::Startup() {
     m_busy = true;
     (this->*step)();
     m_busy = false;
+    // One write of the settings per step, so that a crash in a later step
+    // keeps what this one stored.
+    m_host->Settings().Flush();
     // A step may end the program (a second copy, "/test", a failed check,
     // Exit chosen in the main menu); the objects go once the step is done.
     if (m_finalShutdownPending) CompleteFinalShutdown();
@@ -73,7 +77,17 @@ void App::StepSingleInstance() {
       m_window->ComeForward();
     }
   };
-  if (!m_guard->TryLock() && !CommandLineHas("multiple")) ActivatePreviousInstance();
+  const LockAttempt lock = m_guard->TakeLock();
+  if (lock.outcome == LockOutcome::kTaken || CommandLineHas("multiple")) return;
+  if (lock.outcome == LockOutcome::kHeldByRunningCopy) {
+    ActivatePreviousInstance();
+    return;
+  }
+  // The guard is a convenience: without it this copy still runs, but the
+  // user learns why a second start will not find it.
+  m_host->ShowMessage(std::string(kProgramTitle) + " cannot make sure that only one copy of it runs: " +
+                          lock.reason + ". It starts anyway.",
+                      kButtonsOk, "");
 }
 
 void App::StepClearLeftovers() {
@@ -85,6 +99,17 @@ void App::StepClearLeftovers() {
 void App::StepLogVersion() {
   WriteStartupLog("STEP 0: Startup log for " + ToUpper(kProgramTitle) + " VX/" + VersionNumber() +
                   "." + BuildRevision());
+}
+
+void App::StepReportSettingsFile() {
+  if (m_settingsFile.fine) return;
+  const std::string kept =
+      m_settingsFile.setAsideAs.empty()
+          ? " It could not be moved aside either, so the game starts with its default settings and "
+            "keeps no changes this time."
+          : " It was kept as \"" + m_settingsFile.setAsideAs.string() +
+                "\", and the game starts with its default settings.";
+  m_host->ShowMessage("Your settings file could not be used: " + m_settingsFile.reason + kept, kButtonsOk, "");
 }
 
 void App::StepCreateEngine() {
@@ -137,8 +162,9 @@ void App::StepPendingInstaller() {
   SettingsStore& settings = m_host->Settings();
   const std::string installer = settings.GetSetting("", "AutoPatchInstaller");
   if (installer.empty()) return;
-  std::error_code ec;
-  std::filesystem::remove(installer, ec);
+  // The key names the installer the update downloaded into the program's
+  // folder; whatever else it names stays.
+  RemoveFileInFolder(installer, m_host->Folders().WritableFolder());
   settings.DeleteSetting("", "AutoPatchInstaller");
   m_host->ShowMessage("Your game was successfully upgraded to " + VersionNumber(), kButtonsOk, "");
   // Without a player name this start counts as a new installation.

@@ -7,6 +7,7 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "platform/core/Files.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -116,10 +117,9 @@ void clsPlayer::SetMyOfflineName(const std::string& name) {
   if (ContainsNoCase(name, "fuck") || ContainsNoCase(name, "shit")) shown = "Lover";
   if (ContainsNoCase(name, "penis") || ContainsNoCase(name, "cunt")) shown = "Cat";
   m_seats[0].name = shown;
-  // A slash would put the file into another folder; nothing else is changed.
+  // A name that would reach another folder gets no saved game.
   m_strAutoSaveFn =
-      (m_core.host.Folders().WritableFolder() / "SaveGame" / "Five Hundred" / (ReplaceAll(name, "/", "_") + ".txt"))
-          .string();
+      FileNamedIn(m_core.host.Folders().WritableFolder() / "SaveGame" / "Five Hundred", name, ".txt").string();
 }
 
 std::string clsPlayer::MakeNameSafe(const std::string& text) {

@@ -13,12 +13,17 @@
 #include "platform/core/Files.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
+#include "platform/core/SettingsFileGuard.h"
 #include "platform/qt/InstanceGuard.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "players/Player.h"
 #include "support/ScratchHome.h"
 
 namespace fh {
 namespace {
+
+// One write per startup step at most; a write per key made hundreds.
+constexpr int kStartupWritesAtMost = 30;
 
 // A run of the program against its own install folder, settings file and
 // single-copy lock folder.
@@ -257,9 +262,120 @@ TEST_F(AppStartup, APendingInstallerIsRemovedAndTheUpgradeAnnounced) {
   app.FinalShutdown();
 }
 
+// Names a hostile settings file may give the player, and the file outside
+// the program's folders that each would have reached.
+TEST_F(AppStartup, APlayerNameNeverReachesAFileOutsideTheProgramsFolders) {
+  const auto victims = test::FreshFolder("victims");
+  const std::string up = "../../../" + victims.filename().string() + "/";
+  const std::string absolute = (victims / "x").string();
+  const std::vector<std::string> names = {
+      absolute + std::string(1, '\0'), absolute, up + "x", "..\\..\\x", "a/b", "..", "",
+  };
+  for (const std::string& name : names) {
+    NewInstallFolder();
+    for (const char* file : {"x", "x.txt"}) WriteTextFile(victims / file, "keep");
+    test::MessageBoxAnswerer answers;
+    {
+      // A first start (the saved game of a new install goes) with a reset.
+      App app(Config("/reset"));
+      app.host().Settings().SaveSetting("Player options", "South", name);
+      ASSERT_TRUE(app.Startup());
+      EXPECT_TRUE(app.core().player->m_strAutoSaveFn.empty());
+      app.FinalShutdown();
+    }
+    for (const char* file : {"x", "x.txt"}) EXPECT_TRUE(std::filesystem::exists(victims / file)) << file;
+  }
+}
+
+TEST_F(AppStartup, OnlyAnInstallerInTheProgramsFolderIsRemoved) {
+  const auto elsewhere = test::FreshFolder("elsewhere");
+  WriteTextFile(elsewhere / "patch.exe", "not ours");
+  std::filesystem::create_directories(elsewhere / "empty");
+  std::filesystem::create_directories(folder / "patchdir");
+  std::filesystem::create_symlink(elsewhere / "patch.exe", folder / "linkpatch.exe");
+  for (const std::filesystem::path& named :
+       {elsewhere / "patch.exe", elsewhere / "empty", folder / "patchdir", folder / "linkpatch.exe",
+        folder / ".." / elsewhere.filename() / "patch.exe"}) {
+    test::MessageBoxAnswerer answers;
+    App app(Config(""));
+    app.host().Settings().SaveSetting("", "AutoPatchInstaller", named.string());
+    ASSERT_TRUE(app.Startup()) << named;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(named))) << named;
+    EXPECT_FALSE(app.host().Settings().HasSetting("", "AutoPatchInstaller"));
+    app.FinalShutdown();
+  }
+  EXPECT_TRUE(std::filesystem::exists(elsewhere / "patch.exe"));
+}
+
+// Settings files the store's reader must never see; each is made here, not
+// kept in the repository.
+TEST_F(AppStartup, AnUnfitSettingsFileIsSetAsideAndTheUserToldOnce) {
+  std::string deep = "[Player options]\nSouth=";
+  for (int i = 0; i < 40000; ++i) deep += "@Variant(";
+  std::string sections;
+  for (size_t i = 0; i <= kMaxSettingsSections; ++i) sections += "[S" + std::to_string(i) + "]\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"deeply nested value", deep + "\n"},
+      {"huge list", "[Player options]\nSouth=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xf0)\n"},
+      {"too many sections", sections},
+      {"too large", std::string(kMaxSettingsFileBytes + 1, '\n')},
+      {"unreadable line", "[Player options]\nSouth=Ann\nthis line is no setting\n"},
+  };
+  for (const auto& [name, text] : cases) {
+    NewInstallFolder();
+    const auto file = Config("").settingsFile;
+    std::filesystem::create_directories(file.parent_path());
+    WriteTextFile(file, text);
+    {
+      test::MessageBoxAnswerer answers;
+      App app(Config(""));
+      ASSERT_TRUE(app.Startup()) << name;
+      EXPECT_EQ(app.host().Settings().GetSetting("Player options", "South", "none"), "none") << name;
+      ASSERT_EQ(answers.Texts().size(), 1u) << name;
+      EXPECT_TRUE(answers.Texts()[0].starts_with("Your settings file could not be used: ")) << name;
+      EXPECT_NE(answers.Texts()[0].find(file.string() + ".set-aside-1"), std::string::npos) << name;
+      app.FinalShutdown();
+    }
+    std::string kept;
+    ASSERT_TRUE(ReadTextFile(file.string() + ".set-aside-1", kept)) << name;
+    EXPECT_TRUE(kept == text) << name;
+    test::MessageBoxAnswerer answers;
+    App again(Config(""));
+    ASSERT_TRUE(again.Startup()) << name;
+    EXPECT_TRUE(answers.Texts().empty()) << name;
+    again.FinalShutdown();
+  }
+}
+
+TEST_F(AppStartup, SettingsAreWrittenOncePerStepAndKeptAtTheEnd) {
+  {
+    App app(Config("-nosound"));
+    ASSERT_TRUE(app.Startup());
+    auto* store = dynamic_cast<QtSettingsStore*>(&app.host().Settings());
+    ASSERT_NE(store, nullptr);
+    // A first start stores a few dozen keys and loads every picture.
+    EXPECT_LE(store->WriteCount(), kStartupWritesAtMost);
+    EXPECT_EQ(app.host().Folders().WritabilityProbes(), 1);
+    app.host().Settings().SaveSetting("Player options", "South", "Ann");
+    app.FinalShutdown();
+  }
+  QtSettingsStore again(Config("").settingsFile);
+  EXPECT_EQ(again.GetSetting("Player options", "South"), "Ann");
+}
+
+TEST_F(AppStartup, ASingleCopyLockThatCannotBeTakenIsToldAndTheGameStarts) {
+  std::filesystem::create_directories(folder / "run" / "fivehundred.lock");
+  test::MessageBoxAnswerer answers;
+  App app(Config("-nosound"));
+  ASSERT_TRUE(app.Startup());
+  ASSERT_EQ(answers.Texts().size(), 1u);
+  EXPECT_TRUE(answers.Texts()[0].starts_with("Five Hundred cannot make sure that only one copy of it runs: "));
+  app.FinalShutdown();
+}
+
 TEST_F(AppStartup, ASecondCopyHandsOverUnlessMultiple) {
   InstanceGuard first(folder / "run", "fivehundred");
-  ASSERT_TRUE(first.TryLock());
+  ASSERT_EQ(first.TakeLock().outcome, LockOutcome::kTaken);
   int calls = 0;
   first.onComeForward = [&] { ++calls; };
   WriteTextFile(folder / "StartupLog.txt", "the first copy's log\r\n");

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 
 #include "QtEnvironment.h"
 #include "platform/core/Files.h"
@@ -19,26 +20,26 @@ TEST(InstanceGuard, ALaterCopyAsksTheFirstToComeForward) {
   InstanceGuard first(folder, "fivehundred");
   int calls = 0;
   first.onComeForward = [&] { ++calls; };
-  ASSERT_TRUE(first.TryLock());
+  ASSERT_EQ(first.TakeLock().outcome, LockOutcome::kTaken);
 
   InstanceGuard second(folder, "fivehundred");
-  EXPECT_FALSE(second.TryLock());
+  EXPECT_EQ(second.TakeLock().outcome, LockOutcome::kHeldByRunningCopy);
   EXPECT_TRUE(second.AskFirstCopyToComeForward());
   EXPECT_TRUE(test::PumpUntil([&] { return calls == 1; }));
 
   // Another program name is another lock.
   InstanceGuard other(folder, "fivehundred_dev");
-  EXPECT_TRUE(other.TryLock());
+  EXPECT_EQ(other.TakeLock().outcome, LockOutcome::kTaken);
 }
 
 TEST(InstanceGuard, TheLockIsFreeAgainWhenTheFirstCopyEnds) {
   const auto folder = test::FreshFolder("guard");
   {
     InstanceGuard first(folder, "fivehundred");
-    ASSERT_TRUE(first.TryLock());
+    ASSERT_EQ(first.TakeLock().outcome, LockOutcome::kTaken);
   }
   InstanceGuard next(folder, "fivehundred");
-  EXPECT_TRUE(next.TryLock());
+  EXPECT_EQ(next.TakeLock().outcome, LockOutcome::kTaken);
 }
 
 TEST(InstanceGuard, NobodyAnswersWhenNoCopyRuns) {
@@ -46,23 +47,60 @@ TEST(InstanceGuard, NobodyAnswersWhenNoCopyRuns) {
   EXPECT_FALSE(alone.AskFirstCopyToComeForward());
 }
 
-TEST(InstanceGuard, ALockLeftByACrashedCopyIsTakenOver) {
-  const auto folder = test::FreshFolder("guard");
-  // What a copy that died without unlocking leaves: its process is gone.
+// What a lock file may hold when no copy runs.
+std::string PidOfAGoneProcess() {
   QProcess gone;
   gone.start("true", {});
-  ASSERT_TRUE(gone.waitForFinished(30000));
-  WriteTextFile(folder / "fivehundred.lock",
-                std::to_string(gone.processId() ? gone.processId() : 999999) + "\nfivehundred\n\n");
-  WriteTextFile(folder / "fivehundred.socket", "");
-  InstanceGuard next(folder, "fivehundred");
-  EXPECT_TRUE(next.TryLock());
-  // The stale socket file no longer blocks the requests of later copies.
-  int calls = 0;
-  next.onComeForward = [&] { ++calls; };
-  InstanceGuard later(folder, "fivehundred");
-  EXPECT_TRUE(later.AskFirstCopyToComeForward());
-  EXPECT_TRUE(test::PumpUntil([&] { return calls == 1; }));
+  gone.waitForFinished(30000);
+  return std::to_string(gone.processId() ? gone.processId() : 999999);
+}
+
+TEST(InstanceGuard, ALockNoRunningCopyAnswersForIsTakenOver) {
+  const std::string gone = PidOfAGoneProcess();
+  const std::pair<const char*, std::string> cases[] = {
+      {"crashed copy", gone + "\nfivehundred\n" + QSysInfo::machineHostName().toStdString() + "\n"},
+      {"crashed copy on another host", gone + "\nfivehundred\nelsewhere.example\n"},
+      {"empty", ""},
+      {"garbage", std::string{'\x7f', '\0', '\xff'} + " no lock here"},
+  };
+  for (const auto& [name, content] : cases) {
+    const auto folder = test::FreshFolder("guard");
+    WriteTextFile(folder / "fivehundred.lock", content);
+    WriteTextFile(folder / "fivehundred.socket", "");
+    InstanceGuard next(folder, "fivehundred");
+    EXPECT_EQ(next.TakeLock().outcome, LockOutcome::kTaken) << name;
+    // The stale socket file no longer blocks the requests of later copies.
+    int calls = 0;
+    next.onComeForward = [&] { ++calls; };
+    InstanceGuard later(folder, "fivehundred");
+    EXPECT_EQ(later.TakeLock().outcome, LockOutcome::kHeldByRunningCopy) << name;
+    EXPECT_TRUE(later.AskFirstCopyToComeForward()) << name;
+    EXPECT_TRUE(test::PumpUntil([&] { return calls == 1; })) << name;
+  }
+}
+
+TEST(InstanceGuard, ALivingHoldersLockIsNeverTakenOver) {
+  const auto folder = test::FreshFolder("guard");
+  InstanceGuard first(folder, "fivehundred");
+  ASSERT_EQ(first.TakeLock().outcome, LockOutcome::kTaken);
+  // The first copy no longer answers, but it still runs.
+  std::filesystem::remove(folder / "fivehundred.socket");
+  InstanceGuard second(folder, "fivehundred");
+  const LockAttempt attempt = second.TakeLock();
+  EXPECT_EQ(attempt.outcome, LockOutcome::kUnavailable);
+  EXPECT_FALSE(attempt.reason.empty());
+  EXPECT_TRUE(first.IsLocked());
+  EXPECT_TRUE(std::filesystem::exists(folder / "fivehundred.lock"));
+}
+
+TEST(InstanceGuard, ALockThatCannotBeMadeSaysWhy) {
+  const auto folder = test::FreshFolder("guard");
+  std::filesystem::create_directories(folder / "fivehundred.lock");
+  InstanceGuard guard(folder, "fivehundred");
+  const LockAttempt attempt = guard.TakeLock();
+  EXPECT_EQ(attempt.outcome, LockOutcome::kUnavailable);
+  EXPECT_NE(attempt.reason.find((folder / "fivehundred.lock").string()), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "fivehundred.lock"));
 }
 
 // Two real copies of the program, each in its own process.
@@ -103,6 +141,16 @@ TEST_F(TwoCopies, ASecondStartEndsAndTheFirstGoesOn) {
   EXPECT_EQ(first.state(), QProcess::Running);
   // The second copy ended before its startup touched the first one's log.
   EXPECT_TRUE(ReachedMainLoop());
+}
+
+TEST_F(TwoCopies, AGarbledLockIsTakenOverAndThenGuards) {
+  const std::filesystem::path runtime = std::getenv("XDG_RUNTIME_DIR");
+  WriteTextFile(runtime / "fivehundred.lock", "not a process id\n");
+  first.start(program, {"-nosound"});
+  ASSERT_TRUE(test::PumpUntil([&] { return ReachedMainLoop(); })) << Log();
+  second.start(program, {"-nosound"});
+  ASSERT_TRUE(second.waitForFinished(60000));
+  EXPECT_EQ(first.state(), QProcess::Running);
 }
 
 TEST_F(TwoCopies, WithMultipleBothRun) {

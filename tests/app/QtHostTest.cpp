@@ -2,6 +2,7 @@
 
 #include "QtEnvironment.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "support/ScratchHome.h"
 
 namespace fh {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "platform/core/Files.h"
@@ -68,9 +69,30 @@ TEST(QtSettingsStore, HandWrittenListsReadAsOneText) {
 }
 
 TEST(QtSettingsStore, TheUsersOwnFileIsInTheConfigFolder) {
-  QtSettingsStore store;
   const std::filesystem::path config = std::getenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(store.FileName(), config / "Tarvo500" / "Tarvo500.ini");
+  EXPECT_EQ(QtSettingsStore::UserFile(), config / "Tarvo500" / "Tarvo500.ini");
+  QtSettingsStore store(QtSettingsStore::UserFile());
+  EXPECT_EQ(store.FileName(), QtSettingsStore::UserFile());
+}
+
+TEST(QtSettingsStore, ChangesAreWrittenAtAFlushNotPerKey) {
+  const auto file = FreshSettingsFile();
+  {
+    QtSettingsStore store(file);
+    for (int i = 0; i < 100; ++i) store.SaveSetting("Statistics", "K" + std::to_string(i), "1");
+    store.DeleteSetting("Statistics", "K0");
+    store.DeleteSection("Size");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store.WriteCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    store.Flush();
+    store.Flush();
+    EXPECT_EQ(store.WriteCount(), 1);
+    EXPECT_EQ(QtSettingsStore(file).GetAllSettings("Statistics").size(), 99u);
+    // What is still pending is written when the store ends.
+    store.SaveSetting("Statistics", "K0", "2");
+  }
+  EXPECT_EQ(QtSettingsStore(file).GetSetting("Statistics", "K0"), "2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/MemorySettingsStore.h"
+#include "platform/core/Paths.h"
 #include "support/ScratchHome.h"
 
 namespace fh {
@@ -53,6 +54,58 @@ TEST(Files, FindIgnoresCaseOfEveryPart) {
   auto temp = TempFileName(folder, "zr");
   EXPECT_FALSE(fs::exists(temp));
   EXPECT_EQ(temp.extension(), ".tmp");
+}
+
+TEST(Files, OnlyAPlainNameBecomesAFileName) {
+  const fs::path folder = "/games/SaveGame";
+  const std::pair<std::string, bool> cases[] = {
+      {"Ann", true},          {"Jean Paul", true},  {"...", true},       {"a..b", true},
+      {"", false},            {".", false},         {"..", false},       {"/etc/passwd", false},
+      {"../../x", false},     {"a/b", false},       {"..\\x", false},    {"a\\b", false},
+      {std::string("/any/file\0", 10), false},     {std::string("Ann\0", 4), false},
+  };
+  for (const auto& [name, plain] : cases) {
+    EXPECT_EQ(IsPlainFileName(name), plain) << name;
+    const fs::path file = FileNamedIn(folder, name, ".txt");
+    if (plain)
+      EXPECT_EQ(file, folder / (name + ".txt")) << name;
+    else
+      EXPECT_TRUE(file.empty()) << name;
+  }
+}
+
+TEST(Files, RemovesOnlyARegularFileDirectlyInItsFolder) {
+  const auto folder = test::FreshFolder("ours");
+  const auto other = test::FreshFolder("theirs");
+  WriteTextFile(other / "x.exe", "theirs");
+  fs::create_directories(folder / "sub");
+  WriteTextFile(folder / "sub" / "deep.exe", "deeper");
+  fs::create_directories(folder / "empty");
+  fs::create_symlink(other / "x.exe", folder / "link.exe");
+  for (const fs::path& file : {other / "x.exe", folder / ".." / other.filename() / "x.exe",
+                               folder / "sub" / "deep.exe", folder / "empty", folder / "link.exe",
+                               fs::path(), folder / "missing.exe"}) {
+    EXPECT_FALSE(RemoveFileInFolder(file, folder)) << file;
+  }
+  for (const fs::path& file : {other / "x.exe", folder / "sub" / "deep.exe", folder / "empty", folder / "link.exe"})
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << file;
+
+  WriteTextFile(folder / "patch.exe", "ours");
+  EXPECT_TRUE(RemoveFileInFolder(folder / "sub" / ".." / "patch.exe", folder));
+  EXPECT_FALSE(fs::exists(folder / "patch.exe"));
+}
+
+TEST(Paths, AFoldersWritabilityIsProbedOncePerFolder) {
+  Paths paths;
+  paths.installFolder = test::FreshFolder("install");
+  paths.userDataFolder = test::FreshFolder("data");
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(paths.WritableFolder(), paths.installFolder);
+  EXPECT_EQ(paths.CommonFilesFolder(), paths.installFolder / "Common Files");
+  EXPECT_EQ(paths.WritabilityProbes(), 1);
+  // Another folder is probed afresh; one that is missing cannot be written.
+  paths.installFolder = paths.installFolder / "missing";
+  EXPECT_EQ(paths.WritableFolder(), paths.userDataFolder);
+  EXPECT_EQ(paths.WritabilityProbes(), 2);
 }
 
 }  // namespace

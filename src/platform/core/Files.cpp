@@ -20,6 +20,28 @@ bool IsFolderWritable(const fs::path& folder) {
   return true;
 }
 
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+fs::path FileNamedIn(const fs::path& folder, std::string_view name, std::string_view extension) {
+  if (!IsPlainFileName(name)) return {};
+  std::string fileName(name);
+  fileName += extension;
+  return folder / fileName;
+}
+
+bool RemoveFileInFolder(const fs::path& file, const fs::path& folder) {
+  std::error_code ec;
+  if (file.empty() || folder.empty() || !fs::is_regular_file(fs::symlink_status(file, ec))) return false;
+  const fs::path parent = fs::weakly_canonical(fs::absolute(file, ec).parent_path(), ec);
+  if (ec) return false;
+  const fs::path wanted = fs::weakly_canonical(folder, ec);
+  if (ec || parent != wanted) return false;
+  return fs::remove(file, ec);
+}
+
 bool IsReadOnly(const fs::path& file) {
   std::error_code ec;
   auto st = fs::status(file, ec);

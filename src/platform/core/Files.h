@@ -4,12 +4,25 @@
 // a file without regard to the case of its name.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace fh {
 
 namespace fs = std::filesystem;
 
+// Probes by creating and removing a file; callers that ask often keep the
+// answer (see Paths).
 bool IsFolderWritable(const fs::path& folder);
+
+// A name from outside (a player's name from the settings or the command
+// line) may become the name of a file only when it cannot reach another
+// folder: not empty, not "." or "..", no slash or backslash, no NUL.
+bool IsPlainFileName(std::string_view name);
+// `folder` / (`name` + `extension`) for a plain name; empty otherwise.
+fs::path FileNamedIn(const fs::path& folder, std::string_view name, std::string_view extension);
+// Deletes `file` only when it is a regular file (not a link) directly inside
+// `folder`; returns whether it was deleted.
+bool RemoveFileInFolder(const fs::path& file, const fs::path& folder);
 
 // Read-only: the user has no write permission on the file.
 bool IsReadOnly(const fs::path& file);

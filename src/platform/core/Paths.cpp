@@ -5,12 +5,21 @@
 namespace fh {
 
 std::filesystem::path Paths::WritableFolder() const {
-  if (userDataFolder.empty() || IsFolderWritable(installFolder)) return installFolder;
+  if (userDataFolder.empty() || InstallFolderWritable()) return installFolder;
   return userDataFolder;
 }
 
 std::filesystem::path Paths::CommonFilesFolder() const {
   return WritableFolder() / "Common Files";
+}
+
+bool Paths::InstallFolderWritable() const {
+  if (m_probes == 0 || m_probedFolder != installFolder) {
+    m_probedFolder = installFolder;
+    m_probedWritable = IsFolderWritable(installFolder);
+    ++m_probes;
+  }
+  return m_probedWritable;
 }
 
 }  // namespace fh

@@ -18,6 +18,18 @@ struct Paths {
   std::filesystem::path WritableFolder() const;
   // The shared "Common Files" folder beside the program's data.
   std::filesystem::path CommonFilesFolder() const;
+
+  // Whether the user may write into the installation folder. Probing
+  // creates a file, and the folders are asked for all the time, so the
+  // answer is kept for as long as the folder stays the same.
+  bool InstallFolderWritable() const;
+  // How many times a folder was probed.
+  int WritabilityProbes() const { return m_probes; }
+
+ private:
+  mutable std::filesystem::path m_probedFolder;
+  mutable bool m_probedWritable = false;
+  mutable int m_probes = 0;
 };
 
 }  // namespace fh

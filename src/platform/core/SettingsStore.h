@@ -24,6 +24,11 @@ class SettingsStore {
   virtual std::vector<std::pair<std::string, std::string>> GetAllSettings(
       const std::string& section) const = 0;
   virtual std::vector<std::string> GetSections() const = 0;
+  // Writes what was changed since the last time to where the store keeps it.
+  // A store that keeps a file writes it once per step of work (the host's
+  // event pump, a startup step, the end of the program), not once per key;
+  // a caller that must have a value on disk before a risky step flushes.
+  virtual void Flush() {}
 };
 
 }  // namespace fh

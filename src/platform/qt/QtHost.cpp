@@ -20,7 +20,7 @@ Paths MakeProgramFolders(const std::filesystem::path& installFolder) {
   paths.installFolder = installFolder;
   paths.userDataFolder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-  if (!IsFolderWritable(installFolder) && !paths.userDataFolder.empty()) {
+  if (!paths.InstallFolderWritable() && !paths.userDataFolder.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(paths.userDataFolder, ec);
   }
@@ -61,7 +61,7 @@ QString ToQtFileFilter(const std::string& filter) {
   return QString::fromStdString(ReplaceAll(qt, "*.*", "*"));
 }
 
-QtHost::QtHost(std::unique_ptr<QtSettingsStore> settings, Paths folders)
+QtHost::QtHost(std::unique_ptr<SettingsStore> settings, Paths folders)
     : m_settings(std::move(settings)),
       m_folders(std::move(folders)),
       m_start(std::chrono::steady_clock::now()) {}
@@ -78,6 +78,8 @@ void QtHost::Sleep(int milliseconds) {
 
 void QtHost::PumpEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // What the last stretch of work changed goes to disk in one write.
+  m_settings->Flush();
   std::this_thread::yield();
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/core/Host.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "platform/core/SettingsStore.h"
 
 namespace fh {
 
@@ -43,7 +43,7 @@ QString ToQtFileFilter(const std::string& filter);
 
 class QtHost : public Host {
  public:
-  QtHost(std::unique_ptr<QtSettingsStore> settings, Paths folders);
+  QtHost(std::unique_ptr<SettingsStore> settings, Paths folders);
 
   long TickCount() override;
   void Sleep(int milliseconds) override;
@@ -73,7 +73,7 @@ class QtHost : public Host {
   void DetachWindow();
 
  private:
-  std::unique_ptr<QtSettingsStore> m_settings;
+  std::unique_ptr<SettingsStore> m_settings;
   Paths m_folders;
   std::chrono::steady_clock::time_point m_start;
   QPointer<QWidget> m_widget;

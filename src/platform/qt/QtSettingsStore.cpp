@@ -1,11 +1,18 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include <QEvent>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace fh {
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+class HoldUpdateRequests : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
 
 // A value written by hand with unquoted commas reads back as a list.
 std::string ValueText(const QVariant& value) {
@@ -14,13 +21,27 @@ std::string ValueText(const QVariant& value) {
 }
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             "Tarvo500", "Tarvo500")) {}
+std::filesystem::path QtSettingsStore::UserFile() {
+  const std::filesystem::path config =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+  return config / "Tarvo500" / "Tarvo500.ini";
+}
 
 QtSettingsStore::QtSettingsStore(const std::filesystem::path& file)
-    : m_settings(std::make_unique<QSettings>(QString::fromStdString(file.string()),
-                                             QSettings::IniFormat)) {}
+    : m_holdUpdates(std::make_unique<HoldUpdateRequests>()),
+      m_settings(std::make_unique<QSettings>(QString::fromStdString(file.string()),
+                                             QSettings::IniFormat)) {
+  m_settings->installEventFilter(m_holdUpdates.get());
+}
+
+QtSettingsStore::~QtSettingsStore() { Flush(); }
+
+void QtSettingsStore::Flush() {
+  if (!m_changed) return;
+  m_settings->sync();
+  m_changed = false;
+  ++m_writes;
+}
 
 std::filesystem::path QtSettingsStore::FileName() const {
   return m_settings->fileName().toStdString();
@@ -48,9 +69,7 @@ std::string QtSettingsStore::GetSetting(const std::string& section, const std::s
 void QtSettingsStore::SaveSetting(const std::string& section, const std::string& key,
                                   const std::string& value) {
   m_settings->setValue(FullKey(section, key), Q(value));
-  // Written at once: a later crash must not lose it (the startup-sound and
-  // picture-loading guards rely on that).
-  m_settings->sync();
+  MarkChanged();
 }
 
 bool QtSettingsStore::HasSetting(const std::string& section, const std::string& key) const {
@@ -59,7 +78,7 @@ bool QtSettingsStore::HasSetting(const std::string& section, const std::string& 
 
 void QtSettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
   m_settings->remove(FullKey(section, key));
-  m_settings->sync();
+  MarkChanged();
 }
 
 void QtSettingsStore::DeleteSection(const std::string& section) {
@@ -70,7 +89,7 @@ void QtSettingsStore::DeleteSection(const std::string& section) {
   } else {
     m_settings->remove(group);
   }
-  m_settings->sync();
+  MarkChanged();
 }
 
 std::vector<std::pair<std::string, std::string>> QtSettingsStore::GetAllSettings(

@@ -2,7 +2,8 @@
 // The per-user settings store on QSettings: an INI file in the XDG config
 // folder ("Tarvo500/Tarvo500.ini"). A section name is matched to an existing
 // group without regard to case, so "Player options" and "Player Options"
-// reach the same group; the empty section is the file's root.
+// reach the same group; the empty section is the file's root. Changes are
+// kept in memory until Flush (or the end of the store) writes the file.
 #include <QSettings>
 #include <filesystem>
 #include <memory>
@@ -13,10 +14,13 @@ namespace fh {
 
 class QtSettingsStore : public SettingsStore {
  public:
-  // The user's own settings file.
-  QtSettingsStore();
-  // A settings file at the given path (tests, tools).
+  // The user's own settings file, in the XDG config folder.
+  static std::filesystem::path UserFile();
+
   explicit QtSettingsStore(const std::filesystem::path& file);
+  ~QtSettingsStore() override;
+  QtSettingsStore(const QtSettingsStore&) = delete;
+  QtSettingsStore& operator=(const QtSettingsStore&) = delete;
 
   std::string GetSetting(const std::string& section, const std::string& key,
                          const std::string& defaultValue = "") const override;
@@ -28,8 +32,11 @@ class QtSettingsStore : public SettingsStore {
   std::vector<std::pair<std::string, std::string>> GetAllSettings(
       const std::string& section) const override;
   std::vector<std::string> GetSections() const override;
+  void Flush() override;
 
   std::filesystem::path FileName() const;
+  // How many times the file was written.
+  int WriteCount() const { return m_writes; }
 
  private:
   // The full QSettings key of `key` in `section`, using the spelling of an
@@ -37,7 +44,14 @@ class QtSettingsStore : public SettingsStore {
   QString FullKey(const std::string& section, const std::string& key) const;
   QString GroupName(const std::string& section) const;
 
+  void MarkChanged() { m_changed = true; }
+
+  // Keeps QSettings from writing on its own whenever events are processed:
+  // Flush is the one place the file is written.
+  std::unique_ptr<QObject> m_holdUpdates;
   std::unique_ptr<QSettings> m_settings;
+  bool m_changed = false;
+  int m_writes = 0;
 };
 
 }  // namespace fh
