@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # Quick when everything is there: it asks dpkg first and runs apt-get only
-# when a package is missing.
+# when a package is missing. Packages named as arguments are needed as well
+# (scripts/fuzz.sh asks for clang this way).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libzip-dev libsdl2-mixer-dev
   timgm6mb-soundfont fonts-dejavu-core
   libgtest-dev libbenchmark-dev
+  "$@"
 )
 
 missing=()

@@ -1,6 +1,5 @@
 #include "view/Animate.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -9,25 +8,16 @@
 namespace fh {
 
 namespace {
-QElapsedTimer& Clock() {
-  static QElapsedTimer clock;
-  if (!clock.isValid()) clock.start();
-  return clock;
-}
 // The interval of a frame-counted picture without a fixed interval.
 constexpr int kFrameInterval = 100;
 }  // namespace
 
-clsAnimate::clsAnimate(AnimationHost& host) : m_host(host) {
-  // The first timer lives as long as the engine; the others come and go.
-  m_timers[0] = new QTimer(this);
-  m_timers[0]->setSingleShot(true);
-  connect(m_timers[0], &QTimer::timeout, this, [this] { AnimateCallback(0); });
+clsAnimate::clsAnimate(AnimationHost& host) : m_host(host), m_timer(new QTimer(this)) {
+  m_timer->setSingleShot(true);
+  connect(m_timer, &QTimer::timeout, this, [this] { RunDueFrames(); });
 }
 
 clsAnimate::~clsAnimate() = default;
-
-long clsAnimate::Now() const { return static_cast<long>(Clock().elapsed()); }
 
 int clsAnimate::Start(Record record) {
   if (m_running >= kMaxRunning || m_host.IsScreenDimmed() || !m_host.AnimationsOn() ||
@@ -57,12 +47,7 @@ int clsAnimate::Start(Record record) {
     m_host.ShowOverlay(true);
     m_flgAnimating = true;
   }
-  if (!m_timers[slot]) {
-    m_timers[slot] = new QTimer(this);
-    m_timers[slot]->setSingleShot(true);
-    connect(m_timers[slot], &QTimer::timeout, this, [this, slot] { AnimateCallback(slot); });
-  }
-  m_timers[slot]->start(0);
+  ScheduleFrame(slot, 0);
   return slot;
 }
 
@@ -169,11 +154,40 @@ QString clsAnimate::GetAnimating() const {
 }
 
 void clsAnimate::WaitFor(const QString& name) {
-  while (IsAnimating(name)) m_host.PumpOnce();
+  while (IsAnimating(name)) {
+    m_host.PumpOnce();
+    RunDueFrames();
+  }
 }
 
 void clsAnimate::WaitForAll() {
-  while (m_running > 0) m_host.PumpOnce();
+  while (m_running > 0) {
+    m_host.PumpOnce();
+    RunDueFrames();
+  }
+}
+
+void clsAnimate::RunDueFrames() {
+  const long now = m_host.TickCount();
+  for (int slot = 0; slot < kRecords; ++slot)
+    if (m_records[slot].kind != kFree && m_records[slot].dueTick <= now) AnimateCallback(slot);
+  ArmTimer();
+}
+
+void clsAnimate::ScheduleFrame(int slot, int interval) {
+  m_records[slot].dueTick = m_host.TickCount() + interval;
+  ArmTimer();
+}
+
+void clsAnimate::ArmTimer() {
+  long due = -1;
+  for (const Record& r : m_records)
+    if (r.kind != kFree && (due < 0 || r.dueTick < due)) due = r.dueTick;
+  if (due < 0) {
+    m_timer->stop();
+    return;
+  }
+  m_timer->start(static_cast<int>(std::max(0L, due - m_host.TickCount())));
 }
 
 void clsAnimate::RemoveAllAnimations() {
@@ -184,13 +198,7 @@ void clsAnimate::RemoveAllAnimations() {
 void clsAnimate::FreeSlot(int slot) {
   m_records[slot] = Record();
   --m_running;
-  if (m_timers[slot]) {
-    m_timers[slot]->stop();
-    if (slot > 0) {
-      m_timers[slot]->deleteLater();
-      m_timers[slot] = nullptr;
-    }
-  }
+  ArmTimer();
   if (m_running <= 0) {
     m_running = 0;
     m_flgAnimating = false;
@@ -226,13 +234,11 @@ void clsAnimate::AnimateCallback(int slot) {
   if (slot < 0 || slot >= kRecords) return;
   Record& r = m_records[slot];
   if (r.kind == kFree) return;
-  QTimer* timer = m_timers[slot];
-  if (timer) timer->stop();
   if (m_host.IsScreenDimmed()) {
-    if (timer) timer->start(r.interval);
+    ScheduleFrame(slot, r.interval);
     return;
   }
-  const long t = Now();
+  const long t = m_host.TickCount();
   const double delay = m_host.DelaySeconds() > 0 ? m_host.DelaySeconds() : 1.0;
   const double rate = r.speed / (delay / 3.0);
 
@@ -250,7 +256,7 @@ void clsAnimate::AnimateCallback(int slot) {
     // Too small a step is not worth a frame.
     const bool done = t >= r.startTick + r.duration;
     if (!done && std::abs(next.x() - before.x()) < r.minStep && std::abs(next.y() - before.y()) < r.minStep) {
-      if (timer) timer->start(r.interval);
+      ScheduleFrame(slot, r.interval);
       return;
     }
     r.previous = before;
@@ -296,7 +302,7 @@ void clsAnimate::AnimateCallback(int slot) {
     FreeSlot(slot);
     return;
   }
-  if (timer) timer->start(r.interval);
+  ScheduleFrame(slot, r.interval);
   ++r.frame;
   if (r.repeat && r.frame >= r.frameCount) r.frame = 0;
   r.firstFrame = false;

@@ -1,16 +1,20 @@
 #pragma once
 // The animation engine (`clsAnimate`): cards, masked pictures and zoom boxes
-// moved across the table by timers, drawn into an overlay that stands in for
-// the table while anything moves. Each frame copies back only the area the
-// item covered before and covers now, so a frame costs little whatever the
-// size of the table.
+// moved across the table, drawn into an overlay that stands in for the table
+// while anything moves. Each frame copies back only the area the item covered
+// before and covers now, so a frame costs little whatever the size of the
+// table.
+//
+// Time is the host's clock: every item has the tick its next frame is due at.
+// A timer runs the due frames while the program's event loop runs; a blocking
+// wait runs them itself after each pump, so on a virtual clock (tests) the
+// frames follow the clock alone and never real time.
 #include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <array>
-#include <memory>
 
 #include "media/Pictures.h"
 
@@ -44,7 +48,10 @@ class AnimationHost {
                                    bool shadowed) = 0;
   virtual void DrawAnimatedMasked(QImage& dest, const PictureSlot& picture, int x, int y,
                                   bool shadowed) = 0;
-  // Events are processed once (a blocking caller waits in such steps).
+  // The millisecond clock the animations move by.
+  virtual long TickCount() = 0;
+  // Events are processed once and the clock moves on by a short slice (a
+  // blocking caller waits in such steps).
   virtual void PumpOnce() = 0;
   // The end of a thrown pie: its splat picture, sound and a short pause.
   virtual void PieSplat(int x, int y) = 0;
@@ -82,8 +89,8 @@ class clsAnimate : public QObject {
   bool m_flgAnimating = false;
   // Stops all without drawing.
   void RemoveAllAnimations();
-  // The per-slot timer tick.
-  void AnimateCallback(int slot);
+  // Runs the frame of every item that is due by the clock.
+  void RunDueFrames();
   // Waits, pumping events, while the named animation runs.
   void WaitFor(const QString& name);
   // Waits while any animation runs.
@@ -106,6 +113,7 @@ class clsAnimate : public QObject {
     bool repeat = false;
     int fixedInterval = -2;
     long startTick = 0;
+    long dueTick = 0;  // when the next frame is due
     double duration = 0;
     double minStep = 0;
     int interval = 5;
@@ -122,13 +130,18 @@ class clsAnimate : public QObject {
   };
 
   int Start(Record record);
+  // One frame of a slot's item.
+  void AnimateCallback(int slot);
   void DrawItem(Record& r);
   void FreeSlot(int slot);
-  long Now() const;
+  // The next frame of `slot` after `interval` milliseconds.
+  void ScheduleFrame(int slot, int interval);
+  // Sets the timer for the earliest due frame.
+  void ArmTimer();
 
   AnimationHost& m_host;
   std::array<Record, kRecords> m_records;
-  std::array<QTimer*, kRecords> m_timers{};
+  QTimer* m_timer;
   int m_running = 0;
 };
 

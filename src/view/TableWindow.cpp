@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QThread>
 
 #include "cards/Deck.h"
 #include "cards/Hand.h"
@@ -14,6 +12,7 @@
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "media/SkinManager.h"
+#include "platform/core/Host.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
@@ -24,6 +23,13 @@
 #include "view/ViewScale.h"
 
 namespace fh {
+
+namespace {
+// How far the clock moves on in one step of a blocking animation's wait, and
+// at most in one step of a paced wait.
+constexpr int kPumpSliceMs = 1;
+constexpr long kPaceSliceMs = 5;
+}  // namespace
 
 frmView::frmView(QWidget* parent) : QWidget(parent) {
   setWindowTitle(kProgramTitle);
@@ -42,6 +48,8 @@ frmView::~frmView() {
 }
 
 void frmView::SetCore(Core* core) {
+  // Animations run on the game's clock; they end with it.
+  m_animator->RemoveAllAnimations();
   m_core = core;
   m_win32.SetCore(core);
   m_controls.reset();
@@ -364,8 +372,7 @@ void frmView::PaintForm() {
   BuildLayoutInput();
   if (!(m_layout == before)) LayOutTable();
   ++m_paintCount;
-  QElapsedTimer clock;
-  clock.start();
+  const long start = TickCount();
   const GameState state = CurrentState();
   if (state != GameState::Startup) {
     BlitPicture(m_view, m_tableBuf, 0, 0);
@@ -405,7 +412,7 @@ void frmView::PaintForm() {
     else if (m_core->table && m_core->table->m_flgLowerCardsPending) SetAnimationTimer("LowerCards");
   }
   m_flgInPaint = false;
-  AdaptToPaintSpeed(clock.nsecsElapsed() / 1e6 + 1.0);
+  AdaptToPaintSpeed(TickCount() - start + 1.0);
 }
 
 void frmView::AdaptToPaintSpeed(double elapsed) {
@@ -532,9 +539,11 @@ void frmView::DrawAnimatedMasked(QImage& dest, const PictureSlot& picture, int x
     DrawSlot(dest, picture, x, y);
 }
 
+long frmView::TickCount() { return m_core ? m_core->host.TickCount() : 0; }
+
 void frmView::PumpOnce() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QThread::msleep(1);
+  if (m_core) m_core->host.Sleep(kPumpSliceMs);
 }
 
 void frmView::PieSplat(int x, int y) {
@@ -549,12 +558,12 @@ void frmView::PieSplat(int x, int y) {
 }
 
 void frmView::PaceFor(double seconds) {
-  QElapsedTimer clock;
-  clock.start();
-  const qint64 until = static_cast<qint64>(seconds * 1000);
-  while (clock.elapsed() < until) {
+  if (!m_core) return;
+  Host& host = m_core->host;
+  const long until = host.TickCount() + static_cast<long>(seconds * 1000);
+  while (host.TickCount() < until) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(5, until - clock.elapsed() + 1)));
+    host.Sleep(static_cast<int>(std::min<long>(kPaceSliceMs, until - host.TickCount())));
   }
 }
 

@@ -146,6 +146,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
                            bool shadowed) override;
   void DrawAnimatedMasked(QImage& dest, const PictureSlot& picture, int x, int y,
                           bool shadowed) override;
+  long TickCount() override;
   void PumpOnce() override;
   void PieSplat(int x, int y) override;
 

@@ -8,25 +8,22 @@
 #include <QThread>
 #include <QTimer>
 
+#include "support/QtTestApplication.h"
+
 namespace fh::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
+// The program's settings are kept under its application name.
+class AppTestApplication : public QtTestApplication<QApplication> {
  public:
+  AppTestApplication() : QtTestApplication("test_app") {}
   void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    m_app = new QApplication(argc, argv);
+    QtTestApplication::SetUp();
     QCoreApplication::setApplicationName("Tarvo500");
   }
-  void TearDown() override { delete m_app; }
-
- private:
-  QApplication* m_app = nullptr;
 };
 
-[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AppTestApplication);
 
 }  // namespace
 

@@ -46,7 +46,6 @@ std::vector<std::string> NeededPictures() {
 }
 
 TEST(ArtSet, EveryPictureTheTableNeedsIsPainted) {
-  test::EnsureGuiApp();
   const fs::path art = test::ArtFolder();
   for (const std::string& name : NeededPictures()) {
     const fs::path file = art / name;
@@ -56,7 +55,6 @@ TEST(ArtSet, EveryPictureTheTableNeedsIsPainted) {
 }
 
 TEST(ArtSet, CardSheetsHoldFourteenByFourCardsAtBothSizes) {
-  test::EnsureGuiApp();
   struct Case {
     const char* file;
     int cardWidth, cardHeight;
@@ -85,7 +83,6 @@ TEST(ArtSet, CardSheetsHoldFourteenByFourCardsAtBothSizes) {
 }
 
 TEST(ArtSet, MaskedPicturesAreClearAtTheirCornersAndSolidInside) {
-  test::EnsureGuiApp();
   // Pictures the table draws through a mask: the corner colour is the
   // transparent one, and the middle of the picture is not.
   for (const char* name : {"Images/H_Arrow0.gif", "Images/frmDealIcon.gif", "Images/frmSuitSpades.gif",

@@ -7,15 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "support/QtTestApplication.h"
+
 namespace fh::test {
 
-inline void EnsureGuiApp() {
-  static int argc = 1;
-  static char name[] = "test_media";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-  (void)app;
-}
+// The picture decoders need a window-system application for the whole run.
+inline auto* const kGuiApplication =
+    ::testing::AddGlobalTestEnvironment(new QtTestApplication<QGuiApplication>("test_media"));
 
 // The build folder, where the art generator paints the program's pictures
 // (the test program lies in its "tests" folder).

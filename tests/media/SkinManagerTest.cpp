@@ -70,7 +70,6 @@ std::string ReadText(const fs::path& file) {
 class SkinTest : public test::CoreFixture {
  protected:
   SkinTest() : skin(core) {
-    test::EnsureGuiApp();
     prog = test::FreshFolder("skin-prog");
     host.MutableFolders().installFolder = prog;
     host.MutableFolders().userDataFolder = prog / "user";

@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // A desktop's theme plug-in (GTK, say) would bring its own library threads
+  // into the tests; the offscreen platform's theme is the same everywhere.
+  unsetenv("QT_QPA_PLATFORMTHEME");
   fh::test::ScratchHome();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -59,6 +59,33 @@ TEST_F(Animation, ABlockingCardEndsAtItsTargetDrawnOpaque) {
   EXPECT_EQ(view->View(), before);
 }
 
+TEST_F(Animation, ACardMovesByTheViewsClockAlone) {
+  view->PaintForm();
+  const QPoint from(10, 10), to(300, 200), inside(30, 40);
+  const QRect cell = view->Scene()->CardCell(12);
+  const QRgb face = view->Skins()->pictures.cards.image.pixel(cell.topLeft() + inside);
+  ASSERT_NE(view->View().pixel(from + inside), face);
+  ASSERT_NE(view->View().pixel(to + inside), face);
+  const auto shownAt = [&](QPoint at) { return view->AnimationOverlay().pixel(at + inside) == face; };
+  ASSERT_TRUE(animator().DoCardAnimation("Clock", false, 600, from.x(), from.y(), to.x(), to.y(), 12,
+                                         Qt::black, 255, true, false));
+  animator().RunDueFrames();
+  EXPECT_TRUE(shownAt(from));
+  // While the clock stands still the card stays where it is.
+  for (int i = 0; i < 10; ++i) animator().RunDueFrames();
+  EXPECT_TRUE(shownAt(from));
+  // A quarter of the way (the flight takes some 40 ms at this pace).
+  host.Sleep(10);
+  animator().RunDueFrames();
+  EXPECT_TRUE(animator().IsAnimating("Card@Clock"));
+  EXPECT_FALSE(shownAt(from));
+  EXPECT_FALSE(shownAt(to));
+  host.Sleep(1000);
+  animator().RunDueFrames();
+  EXPECT_FALSE(animator().IsAnimating("Card@Clock"));
+  EXPECT_TRUE(shownAt(to));
+}
+
 TEST_F(Animation, AFramesEraseOnlyAroundTheItem) {
   view->PaintForm();
   ASSERT_TRUE(animator().DoZoomBoxAnimation("Box", true, 600, 100, 100, 200, 150, 10, 10, 60, 40,

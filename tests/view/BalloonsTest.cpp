@@ -57,10 +57,25 @@ TEST_F(Balloons, WithoutWestTheBalloonKeepsToItsDefaultWidth) {
   core.player->SetNotPlaying(1, true);
   indicator().SizePrompt();
   EXPECT_EQ(indicator().GetPromptWidth(), static_cast<int>(400 * view->DrawScale()));
-  core.player->SetNotPlaying(1, false);
-  indicator().SizePrompt();
-  const TableGeometry& geo = view->Geometry();
-  EXPECT_EQ(indicator().GetPromptWidth(), geo.faceX[3] - geo.faceX[1] - view->Layout().frameW - 24);
+}
+
+TEST_F(Balloons, WithWestTheBalloonSpansTheRoomBetweenTheSidePortraits) {
+  int narrower = 0;
+  for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    Resize(size.width(), size.height());
+    indicator().SizePrompt();
+    const TableGeometry& geo = view->Geometry();
+    const Box west = geo.FaceBox(1, view->Layout()), east = geo.FaceBox(3, view->Layout());
+    const int left = indicator().GetPromptX(), right = left + indicator().GetPromptWidth();
+    EXPECT_GT(left, west.right);
+    EXPECT_LT(right, east.left);
+    EXPECT_NEAR(left + right, view->Layout().viewW, 1) << "centred";
+    // Most of the room is the balloon's: a wider table, a wider balloon.
+    EXPECT_GT(indicator().GetPromptWidth(), (east.left - west.right) * 3 / 4);
+    EXPECT_GT(indicator().GetPromptWidth(), narrower);
+    narrower = indicator().GetPromptWidth();
+  }
 }
 
 TEST_F(Balloons, InTheKittyExchangeTheBalloonSitsAboveTheKittyInsideTheView) {

@@ -99,12 +99,27 @@ TEST_F(TableRender, DimmedScreenDarkensTheTable) {
   EXPECT_LT(qGreen(view->View().pixel(middle)), bright);
 }
 
-TEST_F(TableRender, RepaintsAreCountedAndTimed) {
-  const int before = view->PaintTimeCount;
-  view->PaintForm();
-  view->PaintForm();
-  EXPECT_EQ(view->PaintTimeCount, before + 2);
-  EXPECT_GT(view->PaintTimeTotal, 0.0);
+TEST_F(TableRender, RepaintsAreTimedOnTheViewsClock) {
+  // Enough repaints for the window to judge its speed.
+  constexpr int kJudged = 25;
+  view->Win32().m_flgDrawShadows = true;
+  view->PaintTimeTotal = 0;
+  view->PaintTimeCount = 0;
+  // The clock stands still while the table is drawn: quick repaints.
+  for (int i = 0; i < kJudged; ++i) view->PaintForm();
+  EXPECT_EQ(view->PaintTimeCount, kJudged);
+  EXPECT_TRUE(view->Win32().m_flgDrawShadows);
+
+  // The dimming check runs inside every repaint; here the clock moves on
+  // 200 ms there, so each repaint takes that long.
+  view->PaintTimeTotal = 0;
+  view->PaintTimeCount = 0;
+  view->screenDimmedWhen = [this] {
+    host.Sleep(200);
+    return false;
+  };
+  for (int i = 0; i < kJudged; ++i) view->PaintForm();
+  EXPECT_FALSE(view->Win32().m_flgDrawShadows);
 }
 
 TEST_F(TableRender, NothingIsDrawnWhileAnAnimationOwnsTheScreen) {

@@ -5,26 +5,14 @@
 #include "cards/Deck.h"
 #include "flow/Engine.h"
 #include "players/Player.h"
+#include "support/QtTestApplication.h"
 #include "support/ScratchHome.h"
 
 namespace fh::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_view";
-    static char* argv[] = {name, nullptr};
-    m_app = new QApplication(argc, argv);
-  }
-  void TearDown() override { delete m_app; }
-
- private:
-  QApplication* m_app = nullptr;
-};
-
-[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtTestApplication<QApplication>("test_view"));
 
 }  // namespace
 
@@ -37,7 +25,8 @@ TableFixture::TableFixture() : core(host) {
   host.MutableFolders().userDataFolder = FreshFolder("userdata");
   core.CreateAll();
   core.engine->m_GameState = GameState::NewHand;
-  // Nothing in the tests waits for real time.
+  // Animations run at a short pace on the headless host's virtual clock, so
+  // nothing in the tests waits for real time.
   core.engine->m_sngDelaySecs = 0.2f;
   EXPECT_TRUE(std::filesystem::exists(ArtFolder() / "Images" / "BrassFrame.gif"))
       << "the program's pictures are painted by the build (target \"art\")";
