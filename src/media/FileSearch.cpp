@@ -170,7 +170,9 @@ std::string FileSearch::GetSearchFolders() {
 
 std::string FileSearch::FindFile(const std::string& path) {
   m_lastSearched = path;
-  if (path.empty()) return "";
+  // No file name holds a NUL; the system would cut the name there and find
+  // another file than the one asked for.
+  if (path.empty() || path.find('\0') != std::string::npos) return "";
   // Saved games live in a folder of their own per game.
   std::string perGame = path;
   if (ContainsNoCase(ReplaceAll(path, "/", "\\"), "SaveGame\\") &&

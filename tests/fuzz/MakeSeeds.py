@@ -223,6 +223,8 @@ def find_file_seeds():
         ("folder", "\\Images"),
         ("dots", ".\\.\\Images\\.\\BrassFrame.gif"),
         ("separators_only", "\\\\//"),
+        # The system cuts a name at a NUL: this found Hugo.gif by its cut name.
+        ("name_with_nul", "\\Faces\\Hugo.gif" + "\0" * 11),
     ]:
         write("find_file", name, path)
 

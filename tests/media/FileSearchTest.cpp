@@ -80,6 +80,7 @@ TEST_F(FileSearchTest, NamesNeverClimbOutOfTheSearchedFolders) {
   EXPECT_EQ(search.FindFile("\\Images\\..\\secret.txt"), "");
   EXPECT_EQ(search.FindFile("..\\prog\\secret.txt"), "");
   EXPECT_EQ(search.FindFile("\\Images"), "") << "a folder is not a file";
+  EXPECT_EQ(search.FindFile(std::string("\\Images\\x.gif\0\0", 16)), "") << "a NUL cuts no name short";
 }
 
 TEST_F(FileSearchTest, FullNamesAreReturnedAsGivenWhenTheyExist) {
