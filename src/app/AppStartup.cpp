@@ -308,7 +308,7 @@ void App::StepHumanPlayer() {
 
 void App::StepCreatePlayfield() {
   WriteStartupLog("STEP 15: Creating the playfield... ");
-  Create(m_core->playfield, *m_core);
+  m_core->CreatePlayfield();
   m_host->PumpEvents();
 }
 

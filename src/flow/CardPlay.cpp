@@ -84,6 +84,7 @@ int clsEngine::PlayCard(int seat) {
   if (card == kNoCard) return result;
   if (!m_flgReplayToRound && !m_flgPlayoutGame) m_core.host.AnimateCardPlay(seat, slot, card);
   pf.AddCard(seat, card);
+  table.RefreshView();
   StopHinting();
   hand.SetCard(seat, slot, kNoCard);
   if (!m_flgReplayToRound) {

@@ -38,7 +38,11 @@ void Core::CreateAll() {
   Make(bot, *this);
   Make(ai, *this);
   Make(deck, *this);
-  Make(playfield, *this);
+  CreatePlayfield();
+}
+
+void Core::CreatePlayfield() {
+  if (!playfield) playfield = std::make_unique<clsPlayfield>(*hand, *trickcard, *scorecard, player->SittingOut());
 }
 
 void Core::Release() {

@@ -1,9 +1,9 @@
 #pragma once
 // The owner of the game's long-lived objects.
 //
-// One Core holds one of each object of the game proper; every object is
-// handed the Core and reaches the others through it, so a test that builds a
-// fresh Core gets a fresh game. The program creates the objects one by one
+// One Core holds one of each object of the game proper; most objects are
+// handed the Core and reach the others through it, the playfield only the
+// objects it uses, so a test that builds a fresh Core gets a fresh game. The program creates the objects one by one
 // during startup (it interleaves its window objects); tests and tools call
 // CreateAll. Objects are released in the shutdown order by Release.
 #include <memory>
@@ -50,6 +50,9 @@ class Core {
 
   // Creates every missing object in the startup order.
   void CreateAll();
+  // Creates the playfield, if missing, on the hands, the contract record,
+  // the score card and the seats, which must exist.
+  void CreatePlayfield();
   // Releases the objects in the shutdown order.
   void Release();
 };

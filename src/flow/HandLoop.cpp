@@ -182,7 +182,7 @@ void clsEngine::NewPlay() {
   // 4. The high bidder leads the first trick.
   int leader = tc.GetHighBidder();
   if (leader < 0 || !sc.IsBid()) leader = pl.NextPlayer(pl.GetDealer());
-  pf.ClearHand();
+  pf.ClearHand(m_flgReplayToRound);
   pf.SetLeader(leader);
   pf.m_iSuitLed = -2;
   m_flgUndoPlay = false;

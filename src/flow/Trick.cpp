@@ -1,5 +1,7 @@
 // One trick: each seat's turn, the reaction to the trick, gathering it to the
 // winner, and the offer to concede the rest of the hand.
+#include <string>
+
 #include "ai/AIEuchre.h"
 #include "cards/CardModel.h"
 #include "cards/Deck.h"
@@ -121,7 +123,11 @@ int clsEngine::NewTrick(int leader) {
   if (!m_flgPlayoutGame) Pause(pauseStart, m_flgPlayout ? m_sngDelaySecs / 3.0 : m_sngDelaySecs * 0.75);
   // 9.
   if (winner >= 0 && winner <= 3) {
-    pf.TrickTaken(leader, winner);
+    const int round = pf.GetRound();
+    if (!pf.TrickTaken(leader, winner))
+      ShowMessage("Hand has reached " + std::to_string(round) +
+                  " rounds incorrectly.  If you get this error more than once, you should report "
+                  "it to the author.  Will attempt to continue play.");
     if (!m_flgPlayoutGame) table.RefreshView();
     pl.m_iPosTaunting = -2;
     table.ShowTurnIndicator(winner);

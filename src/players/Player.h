@@ -47,6 +47,8 @@ class clsPlayer {
     return !ValidSeat(seat) || m_notPlaying[seat];
   }
   void SetNotPlaying(int seat, bool notPlaying);
+  // Per seat 0..3, whether it sits this hand out; lives as long as the register.
+  const std::array<bool, 4>& SittingOut() const { return m_notPlaying; }
   // Every seat plays, except North in a three-player variation (the deal
   // then passes on from North).
   void SetNotPlayingFlags();

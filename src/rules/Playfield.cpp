@@ -5,38 +5,35 @@
 
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
-#include "players/Player.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
 
-clsPlayfield::clsPlayfield(Core& core) : m_core(core) {
+clsPlayfield::clsPlayfield(clsHand& hands, clsTrickcard& contract, const clsScorecard& variation,
+                           const SeatsSittingOut& sittingOut)
+    : m_hands(hands), m_contract(contract), m_variation(variation), m_sittingOut(sittingOut) {
   for (auto& round : m_iHistory) round.fill(-2);
   m_iLeaders.fill(-2);
   m_iWinners.fill(-2);
   m_iSuitsLed.fill(-2);
 }
 
-int clsPlayfield::SuitOf(int card) const {
-  return m_core.trickcard ? m_core.trickcard->EffectiveSuit(card) : EffectiveSuit(card, -2, -2);
-}
+int clsPlayfield::SuitOf(int card) const { return m_contract.EffectiveSuit(card); }
 
-int clsPlayfield::RankOf(int card) const {
-  return m_core.trickcard ? m_core.trickcard->EffectiveRank(card) : EffectiveRank(card, -2, -2);
-}
+int clsPlayfield::RankOf(int card) const { return m_contract.EffectiveRank(card); }
 
-int clsPlayfield::Trump() const { return m_core.trickcard ? m_core.trickcard->m_iTrumpsuit : -2; }
+int clsPlayfield::Trump() const { return m_contract.m_iTrumpsuit; }
 
-bool clsPlayfield::SeatPlays(int seat) const {
-  return IsSeat(seat) && (!m_core.player || !m_core.player->IsNotPlaying(seat));
-}
+bool clsPlayfield::SeatPlays(int seat) const { return IsSeat(seat) && !m_sittingOut[seat]; }
 
-void clsPlayfield::Refresh() {
-  if (m_core.table) m_core.table->RefreshView();
+// The next seat clockwise that plays; with nobody playing, simply the next.
+int clsPlayfield::NextSeatPlaying(int seat) const {
+  for (int step = 1; step <= 4; ++step) {
+    const int next = (seat + step) % 4;
+    if (SeatPlays(next)) return next;
+  }
+  return (seat + 1) % 4;
 }
 
 void clsPlayfield::AddCard(int seat, int card) {
@@ -47,7 +44,6 @@ void clsPlayfield::AddCard(int seat, int card) {
   }
   m_iTrick[seat] = card;
   CalcTrickWinner();
-  Refresh();
 }
 
 void clsPlayfield::SetCards(int south, int west, int north, int east) {
@@ -104,14 +100,10 @@ bool clsPlayfield::FourTrumps() const {
   return std::all_of(m_iTrick.begin(), m_iTrick.end(), [&](int c) { return c != -2 && SuitOf(c) == trump; });
 }
 
-void clsPlayfield::TrickTaken(int oldLeader, int winner) {
+bool clsPlayfield::TrickTaken(int oldLeader, int winner) {
   if (m_iRound > 10) {
-    if (m_core.engine)
-      m_core.engine->ShowMessage("Hand has reached " + std::to_string(m_iRound) +
-                                 " rounds incorrectly.  If you get this error more than once, you should report "
-                                 "it to the author.  Will attempt to continue play.");
     m_iRound = 12;
-    return;
+    return false;
   }
   const int round = m_iRound;
   m_iWinners[round] = winner;
@@ -126,6 +118,7 @@ void clsPlayfield::TrickTaken(int oldLeader, int winner) {
   }
   ++m_iRound;
   m_iLeader = IsSeat(winner) ? winner : m_iLeader;
+  return true;
 }
 
 int clsPlayfield::GetHistory(int round, int seat) const {
@@ -141,8 +134,7 @@ void clsPlayfield::SetHistory(int round, int seat, int card) {
 int clsPlayfield::GetLeader(int round) const {
   if (!IsHistoryRound(round)) return -2;
   int leader = round == m_iRound ? m_iLeader : m_iLeaders[round];
-  if (round == 1 && IsSeat(leader) && !SeatPlays(leader) && m_core.player)
-    leader = m_core.player->NextPlayer(leader);
+  if (round == 1 && IsSeat(leader) && !SeatPlays(leader)) leader = NextSeatPlaying(leader);
   return leader;
 }
 
@@ -183,14 +175,14 @@ int clsPlayfield::SuitTrumped(int suit, int seat) const {
 
 bool clsPlayfield::SuitTrumpedByThem(int suit, int seat) const {
   if (suit < 0 || suit > 3 || !IsSeat(seat)) return false;
-  const bool teams = !m_core.scorecard || m_core.scorecard->m_flgIsTeams;
+  const bool teams = m_variation.m_flgIsTeams;
   if (m_iFailedToFollow[suit][(seat + 1) % 4] > 0 || m_iFailedToFollow[suit][(seat + 3) % 4] > 0) return true;
   return !teams && m_iFailedToFollow[suit][(seat + 2) % 4] > 0;
 }
 
 void clsPlayfield::ReturnCard(int seat) {
   if (!IsSeat(seat)) return;
-  if (m_iTrick[seat] != -2 && m_core.hand) m_core.hand->AddCard(seat, m_iTrick[seat]);
+  if (m_iTrick[seat] != -2) m_hands.AddCard(seat, m_iTrick[seat]);
   m_iTrick[seat] = -2;
   if (IsHistoryRound(m_iRound)) m_iHistory[m_iRound][seat] = -2;
   CalcTrickWinner();
@@ -208,14 +200,14 @@ int clsPlayfield::UndoLastRound(int seat) {
   const int winner = m_iWinners[round];
   m_iLeaders[round] = -2;
   m_iWinners[round] = -2;
-  if (m_core.trickcard) m_core.trickcard->SubTaken(winner);
+  m_contract.SubTaken(winner);
 
   // The suit led is the one stored with the round, so that a declared
   // joker lead gets its suit back.
   const int leadCard = m_iTrick[m_iLeader];
   m_iSuitLed = m_iSuitsLed[round] != -2 ? m_iSuitsLed[round] : SuitOf(leadCard);
   m_iSuitsLed[round] = -2;
-  if (m_core.trickcard && leadCard >= kLowJoker) m_core.trickcard->m_iJokerSuit = m_iSuitLed;
+  if (leadCard >= kLowJoker) m_contract.m_iJokerSuit = m_iSuitLed;
   if (m_iSuitLed >= 0 && m_iSuitLed <= 4) {
     m_iRoundsLed[m_iSuitLed] = std::max(m_iRoundsLed[m_iSuitLed] - 1, 0);
     for (int s = 0; s < 4; ++s)
@@ -231,16 +223,16 @@ int clsPlayfield::UndoLastRound(int seat) {
     } while (s != m_iLeader);
     if (seat == m_iLeader) {
       m_iSuitLed = -2;
-      if (m_core.trickcard) m_core.trickcard->ResetJokerSuit();
+      m_contract.ResetJokerSuit();
     }
   }
-  if (m_core.hand) m_core.hand->SortHands();
+  m_hands.SortHands();
   CalcTrickWinner();
   return m_iLeader;
 }
 
-void clsPlayfield::ClearHand() {
-  if (!m_core.engine || !m_core.engine->m_flgReplayToRound)
+void clsPlayfield::ClearHand(bool keepPlayedCards) {
+  if (!keepPlayedCards)
     for (auto& round : m_iHistory) round.fill(-2);
   m_iRound = 1;
   m_iLeaders.fill(-2);

@@ -4,18 +4,26 @@
 // Rounds count from 1; after the tenth trick the round is 11. The history
 // keeps, per completed round, the four cards, the leader, the winner and the
 // suit led, besides the counts of failures to follow and of rounds led by suit.
-// Drawing and animating the trick are the view's: the playfield only asks
-// the table to repaint.
+// Drawing, animating and repainting the trick are for the layers above.
 #include <array>
 #include <string>
 
 namespace fh {
 
-class Core;
+class clsHand;
+class clsScorecard;
+class clsTrickcard;
+
+// Per seat 0..3, whether the seat sits this hand out.
+using SeatsSittingOut = std::array<bool, 4>;
 
 class clsPlayfield {
  public:
-  explicit clsPlayfield(Core& core);
+  // The playfield returns cards to `hands`, reads the trump and keeps the
+  // joker's suit and the tricks taken in `contract`, reads the variation
+  // from `variation`, and leaves the seats in `sittingOut` out of the play.
+  clsPlayfield(clsHand& hands, clsTrickcard& contract, const clsScorecard& variation,
+               const SeatsSittingOut& sittingOut);
 
   // Effective suit of the card led; -2 while the trick is empty.
   int m_iSuitLed = -2;
@@ -38,7 +46,9 @@ class clsPlayfield {
   void SetLeader(int seat);
 
   // ---- The hand's history ----
-  void TrickTaken(int oldLeader, int winner);
+  // Records the trick as the round's. False, and the round pushed past the
+  // history, when the hand already had ten rounds.
+  bool TrickTaken(int oldLeader, int winner);
   int GetHistory(int round, int seat) const;
   void SetHistory(int round, int seat, int card);
   int GetLeader(int round) const;
@@ -53,7 +63,9 @@ class clsPlayfield {
   bool SuitTrumpedByThem(int suit, int seat) const;
   void ReturnCard(int seat);
   int UndoLastRound(int seat);
-  void ClearHand();
+  // Starts a hand's history; `keepPlayedCards` keeps the cards of the
+  // rounds for a replay that plays them again.
+  void ClearHand(bool keepPlayedCards = false);
 
   // ---- Legal play ----
   // Whether the card in a hand slot of a seat may be played to the trick.
@@ -88,9 +100,12 @@ class clsPlayfield {
   int RankOf(int card) const;
   int Trump() const;
   bool SeatPlays(int seat) const;
-  void Refresh();
+  int NextSeatPlaying(int seat) const;
 
-  Core& m_core;
+  clsHand& m_hands;
+  clsTrickcard& m_contract;
+  const clsScorecard& m_variation;
+  const SeatsSittingOut& m_sittingOut;
 
   std::array<int, 4> m_iTrick{-2, -2, -2, -2};
   int m_iLeader = 0;

@@ -3,7 +3,6 @@
 
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
@@ -12,11 +11,11 @@ namespace fh {
 
 bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) const {
   if (refusalOut) refusalOut->clear();
-  if (!m_core.hand || !m_core.trickcard || !IsSeat(seat)) return false;
-  const int card = m_core.hand->GetCard(seat, slot);
+  if (!IsSeat(seat)) return false;
+  const int card = m_hands.GetCard(seat, slot);
   if (card == -2) return false;
-  clsHand& hand = *m_core.hand;
-  const clsTrickcard& contract = *m_core.trickcard;
+  const clsHand& hand = m_hands;
+  const clsTrickcard& contract = m_contract;
   const int trump = contract.m_iTrumpsuit;
   const bool isJoker = card >= kLowJoker;
 
@@ -37,10 +36,10 @@ bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) cons
   } else if (contract.IsMisere() && PlayedCards() >= 1 && !isJoker &&
              (hand.HasCardValue(seat, kLowJoker) || hand.HasCardValue(seat, kHighJoker)) &&
              hand.SuitCount(seat, m_iSuitLed) == 0) {
-    const std::string name = m_core.scorecard ? m_core.scorecard->GetMisereName() : "Misere";
+    const std::string name = m_variation.GetMisereName();
     refusal = "Sorry, in " + name + ", your joker must be played if void in led suit.";
-  } else if (PlayedCards() == 0 && isJoker && trump == kNoTrump && m_core.scorecard &&
-             m_core.scorecard->IsDeclareJoker() && m_core.scorecard->GetDeclareSuitIfNotLed()) {
+  } else if (PlayedCards() == 0 && isJoker && trump == kNoTrump && m_variation.IsDeclareJoker() &&
+             m_variation.GetDeclareSuitIfNotLed()) {
     bool canDeclare = hand.CountCards(seat) == 1;
     for (int suit = 0; suit < 4 && !canDeclare; ++suit)
       canDeclare = !SuitLed(suit) && hand.SuitCount(seat, suit) > 0;
@@ -54,33 +53,31 @@ bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) cons
 
 bool clsPlayfield::NeedsJokerDeclaration(int seat, int card) const {
   if (card < kLowJoker || Trump() != kNoTrump || PlayedCards() != 0) return false;
-  if (!m_core.scorecard || !m_core.scorecard->IsDeclareJoker()) return false;
-  return m_core.hand && m_core.hand->CountCards(seat) > 1;
+  return m_variation.IsDeclareJoker() && m_hands.CountCards(seat) > 1;
 }
 
 void clsPlayfield::DeclareJokerSuit(int suit) {
   m_iSuitLed = suit;
-  if (m_core.trickcard) m_core.trickcard->m_iJokerSuit = suit;
+  m_contract.m_iJokerSuit = suit;
 }
 
 int clsPlayfield::GetJokerSuitOption() const {
   const int high = HighCard();
-  return high >= kLowJoker && m_core.trickcard ? m_core.trickcard->m_iJokerSuit : -2;
+  return high >= kLowJoker ? m_contract.m_iJokerSuit : -2;
 }
 
 void clsPlayfield::SetJokerSuitOption(int suit) {
-  if (!m_core.trickcard) return;
   if (suit == -2)
-    m_core.trickcard->ResetJokerSuit();
+    m_contract.ResetJokerSuit();
   else if (suit >= 0 && suit <= 4)
-    m_core.trickcard->m_iJokerSuit = suit;
+    m_contract.m_iJokerSuit = suit;
 }
 
 bool clsPlayfield::DeclareJokerSuitByCard(int card, std::string* refusal) {
   if (refusal) refusal->clear();
   if (card < 0 || card >= kLowJoker) return false;
   const int suit = SuitOf(card);
-  if (m_core.scorecard && m_core.scorecard->GetDeclareSuitIfNotLed() && SuitLed(suit)) {
+  if (m_variation.GetDeclareSuitIfNotLed() && SuitLed(suit)) {
     if (refusal) *refusal = "Sorry, you cannot declare a suit which has already been led.";
     return false;
   }
@@ -90,7 +87,7 @@ bool clsPlayfield::DeclareJokerSuitByCard(int card, std::string* refusal) {
 
 int clsPlayfield::DeclareComputerJokerSuit(int longestSuitDealt) {
   int suit = longestSuitDealt;
-  if (m_core.scorecard && m_core.scorecard->GetDeclareSuitIfNotLed() && SuitLed(suit)) {
+  if (m_variation.GetDeclareSuitIfNotLed() && SuitLed(suit)) {
     for (int other = 0; other < 4; ++other) {
       if (!SuitLed(other)) {
         suit = other;

@@ -62,6 +62,20 @@ TEST_F(CardPlayTest, SouthLeadingTheJokerInNoTrumpNamesItsSuitWithASecondCard) {
   EXPECT_EQ(hand().CountCards(0), 2);
 }
 
+TEST_F(CardPlayTest, ATrickPastTheTenthIsReportedToThePlayer) {
+  Prepare({{"4C"}, {"5C"}, {"7C"}, {"9C"}}, 140);
+  pf().ClearHand();
+  for (int round = 1; round <= 10; ++round) pf().TrickTaken(0, 0);
+  engine().NewTrick(0);
+
+  ASSERT_FALSE(stuck);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0],
+            "Hand has reached 11 rounds incorrectly.  If you get this error more than once, you should report it to "
+            "the author.  Will attempt to continue play.");
+  EXPECT_EQ(pf().GetRound(), 12);
+}
+
 TEST_F(CardPlayTest, TheTableShowsWhyAPlayIsRefusedAndRefusesEveryPlayDuringTheKittyExchange) {
   Prepare({{"AD", "4C"}, {"KH", "5C"}, {"QH", "7C"}, {"JH", "9C"}}, 140);
   pf().ClearHand();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
+#include "flow/Engine.h"
 
 namespace fh::test {
 namespace {

@@ -5,10 +5,9 @@
 namespace fh::test {
 namespace {
 
-class LegalPlay : public RulesFixture {
+class LegalPlay : public PlayfieldFixture {
  protected:
   void SetUp() override {
-    core.engine->m_GameState = GameState::NewTrick;
     trick().ClearHand();
     trick().ClearTrick();
   }
@@ -71,15 +70,15 @@ TEST_F(LegalPlay, FollowingSuit) {
   }
 }
 
-TEST_F(LegalPlay, TheRulesNeverWriteTheStatusBar) {
+TEST_F(LegalPlay, TheReasonIsReturnedToWhoeverAsks) {
   SetTrump(kSpades);
   Lay(1, {"AH"});
   GiveHand(2, "2H,AD");
-  core.table->SetStatbarText("unchanged");
   EXPECT_FALSE(trick().IsValidPlay(1, 2, &refusal));
   EXPECT_EQ(refusal, kFollow);
-  EXPECT_TRUE(trick().IsValidPlay(0, 2));
-  EXPECT_EQ(core.table->GetStatbarText(), "unchanged");
+  EXPECT_FALSE(trick().IsValidPlay(1, 2)) << "a refusal needs nowhere to go";
+  EXPECT_TRUE(trick().IsValidPlay(0, 2, &refusal));
+  EXPECT_EQ(refusal, "") << "a legal play clears an earlier reason";
 }
 
 TEST_F(LegalPlay, NothingIsPlayedFromAnEmptySlotOrBySomeoneOutsideTheTable) {

@@ -1,31 +1,34 @@
 #pragma once
-// A fresh game with helpers to lay out hands, contracts and tricks by card text.
+// Hands, contracts and tricks laid out by card text: on the objects of the
+// trick alone, or on a fresh game for the rules that still need one.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
-#include "players/Player.h"
+#include "flow/Core.h"
+#include "platform/core/HeadlessHost.h"
 #include "platform/core/TextUtil.h"
+#include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
-#include "support/CoreFixture.h"
 
 namespace fh::test {
 
 inline int C(const std::string& text) { return text == "--" ? kNoCard : CardFromText(text); }
 
-class RulesFixture : public CoreFixture {
+// The helpers, on whichever objects the fixture provides.
+class CardTableFixture : public ::testing::Test {
  protected:
-  clsScorecard& rules() { return *core.scorecard; }
-  clsTrickcard& contract() { return *core.trickcard; }
-  clsPlayfield& trick() { return *core.playfield; }
-  clsHand& hands() { return *core.hand; }
-  clsPlayer& seats() { return *core.player; }
+  virtual clsScorecard& rules() = 0;
+  virtual clsTrickcard& contract() = 0;
+  virtual clsPlayfield& trick() = 0;
+  virtual clsHand& hands() = 0;
 
   // Replaces a seat's hand by the given cards ("AS,KH,LJ") in slots 0...
   void GiveHand(int seat, const std::string& cards) {
@@ -60,6 +63,42 @@ class RulesFixture : public CoreFixture {
         contract().AddBidToHistory(seat, bids[seat]);
       }
   }
+};
+
+// The trick with only what it uses: the hands, the contract record, the
+// variation and the seats that sit out. The hands, the record and the score
+// card still hang on an owner, which holds nothing else.
+class PlayfieldFixture : public CardTableFixture {
+ protected:
+  PlayfieldFixture() : owner(host) {
+    owner.hand = std::make_unique<clsHand>(owner);
+    owner.trickcard = std::make_unique<clsTrickcard>(owner);
+    owner.scorecard = std::make_unique<clsScorecard>(owner);
+    playfield = std::make_unique<clsPlayfield>(*owner.hand, *owner.trickcard, *owner.scorecard, sittingOut);
+  }
+  clsScorecard& rules() override { return *owner.scorecard; }
+  clsTrickcard& contract() override { return *owner.trickcard; }
+  clsPlayfield& trick() override { return *playfield; }
+  clsHand& hands() override { return *owner.hand; }
+
+  HeadlessHost host;
+  Core owner;
+  SeatsSittingOut sittingOut{};
+  std::unique_ptr<clsPlayfield> playfield;
+};
+
+// A fresh game.
+class RulesFixture : public CardTableFixture {
+ protected:
+  RulesFixture() : core(host) { core.CreateAll(); }
+  clsScorecard& rules() override { return *core.scorecard; }
+  clsTrickcard& contract() override { return *core.trickcard; }
+  clsPlayfield& trick() override { return *core.playfield; }
+  clsHand& hands() override { return *core.hand; }
+  clsPlayer& seats() { return *core.player; }
+
+  HeadlessHost host;
+  Core core;
 };
 
 }  // namespace fh::test

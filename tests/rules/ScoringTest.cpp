@@ -3,6 +3,7 @@
 #include <map>
 
 #include "RulesFixture.h"
+#include "flow/Engine.h"
 #include "platform/core/SettingsStore.h"
 
 namespace fh::test {

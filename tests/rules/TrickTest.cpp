@@ -5,13 +5,13 @@
 namespace fh::test {
 namespace {
 
-class Trick : public RulesFixture {
+class Trick : public PlayfieldFixture {
  protected:
   // Closes the trick on the table the way the flow does.
   void Close() {
     const int leader = trick().TrickLeader();
     const int winner = trick().CalcTrickWinner();
-    trick().TrickTaken(leader, winner);
+    EXPECT_TRUE(trick().TrickTaken(leader, winner));
     contract().AddTaken(winner);
     trick().ClearTrick();
   }
@@ -128,7 +128,7 @@ TEST_F(Trick, ClosingATrickKeepsItsHistory) {
 TEST_F(Trick, SeatsThatSitOutNeverFailToFollow) {
   SetTrump(kSpades);
   trick().ClearHand();
-  seats().SetNotPlaying(2, true);
+  sittingOut[2] = true;
   Lay(1, {"AH", "--", "5D", "2H"});
   Close();
   EXPECT_EQ(trick().SuitTrumped(kHearts, 2), 0);
@@ -137,7 +137,7 @@ TEST_F(Trick, SeatsThatSitOutNeverFailToFollow) {
 
 TEST_F(Trick, FirstLeaderWhoSitsOutIsReplacedByTheNextSeat) {
   trick().ClearHand();
-  seats().SetNotPlaying(2, true);
+  sittingOut[2] = true;
   trick().SetLeader(2);
   EXPECT_EQ(trick().GetLeader(1), 3);
   EXPECT_EQ(trick().GetLeader(0), kNone);
@@ -153,14 +153,10 @@ TEST_F(Trick, AnEleventhTrickIsRefused) {
   }
   EXPECT_EQ(trick().GetRound(), 11);
   EXPECT_EQ(trick().GetRoundsLeft(), 0);
-  EXPECT_TRUE(host.messages.empty());
   Lay(0, {"2S", "3S", "4S", "5S"});
-  trick().TrickTaken(0, 3);
+  EXPECT_FALSE(trick().TrickTaken(0, 3));
   EXPECT_EQ(trick().GetRound(), 12);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0],
-            "Hand has reached 11 rounds incorrectly.  If you get this error more than once, you should report it to "
-            "the author.  Will attempt to continue play.");
+  EXPECT_EQ(trick().GetWinner(11), kNone) << "nothing recorded for the eleventh";
 }
 
 TEST_F(Trick, ClearHandStartsAFreshHistory) {
@@ -179,8 +175,7 @@ TEST_F(Trick, ClearHandStartsAFreshHistory) {
   // A replay to a round keeps the recorded cards.
   Lay(0, {"AH", "5D", "KH", "2H"});
   Close();
-  core.engine->m_flgReplayToRound = true;
-  trick().ClearHand();
+  trick().ClearHand(true);
   EXPECT_EQ(trick().GetHistory(1, 0), C("AH"));
   EXPECT_EQ(trick().GetWinner(1), kNone);
 }
