@@ -14,6 +14,7 @@
 #include "platform/core/HeadlessHost.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
+#include "rules/GameState.h"
 #include "rules/Trickcard.h"
 #include "view/TableWindow.h"
 
@@ -37,7 +38,7 @@ struct Table {
     core.trickcard->SetBid(2, -3);
     core.trickcard->SetBid(3, -3);
     core.trickcard->SetTrumpsuit(1);
-    core.engine->m_GameState = GameState::NewTrick;
+    core.engine->m_GameState = fh::GameState::NewTrick;
     for (int seat : {0, 1}) {
       core.playfield->AddCard(seat, core.hand->GetCard(seat, 0));
       core.hand->SetCard(seat, 0, -2);
@@ -59,16 +60,28 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
+constexpr int kFrameMs = 16;
+
 void BM_CardAnimationFrame(benchmark::State& state) {
   Table table;
   // No measured repaint time: every tick draws a frame, however small the step.
   table.view->PaintTimeTotal = 0;
   table.view->PaintTimeCount = 0;
   fh::clsAnimate& animator = table.view->Animator();
-  animator.DoCardAnimation("Bench", false, 1, 100, 900, 1700, 100, 25, Qt::black, 255, true, true);
+  const auto fly = [&] {
+    animator.DoCardAnimation("Bench", false, 1, 100, 900, 1700, 100, 25, Qt::black, 255, true, true);
+  };
+  fly();
   for (auto _ : state) {
-    animator.AnimateCallback(0);
+    // A frame's worth of time at 60 frames a second on the view's clock.
+    table.host.Sleep(kFrameMs);
+    animator.RunDueFrames();
     benchmark::DoNotOptimize(table.view->AnimationOverlay().constBits());
+    if (!animator.IsAnimating("Card@Bench")) {
+      state.PauseTiming();
+      fly();
+      state.ResumeTiming();
+    }
   }
   animator.RemoveAllAnimations();
 }

@@ -19,17 +19,8 @@
 namespace fh {
 namespace {
 
-class HandTest : public test::CoreFixture {
+class HandTest : public test::HandsFixture {
  protected:
-  // Puts the cards of a text such as "AS,JD,LJ" into slots 0.. of a seat.
-  void Give(int seat, const std::string& cards) {
-    int slot = 0;
-    for (const std::string& text : Split(cards, ',')) core.hand->SetCard(seat, slot++, CardFromText(text));
-  }
-  void Trump(int suit) {
-    core.trickcard->m_iTrumpsuit = suit;
-    core.trickcard->m_iJokerSuit = suit;
-  }
   std::string Held(int seat) const { return core.hand->GetCardsString(seat); }
 };
 

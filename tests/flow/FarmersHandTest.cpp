@@ -16,18 +16,7 @@
 namespace fh::test {
 namespace {
 
-class FarmersHandTest : public CoreFixture {
- protected:
-  // Puts the cards of a text such as "AS,JD,LJ" into slots 0.. of a seat.
-  void Give(int seat, const std::string& cards) {
-    int slot = 0;
-    for (const std::string& text : Split(cards, ',')) core.hand->SetCard(seat, slot++, CardFromText(text));
-  }
-  void Trump(int suit) {
-    core.trickcard->m_iTrumpsuit = suit;
-    core.trickcard->m_iJokerSuit = suit;
-  }
-};
+using FarmersHandTest = HandsFixture;
 
 TEST_F(FarmersHandTest, HumanIsAskedBeforeAFarmersHandIsRedealt) {
   Trump(kNone);
