@@ -110,6 +110,10 @@ class App {
   void CompleteFinalShutdown();
   void RunGame();
   bool CommandLineHas(const char* text) const;
+  // Tells the user something before the exclusive switches are handled: a
+  // message box, or, under "/test" (a start without a window that nobody
+  // watches), a line on standard error.
+  void TellBeforeWindow(const std::string& text);
   std::string StoredPlayerName() const;
   void ShowTableWindow();
 

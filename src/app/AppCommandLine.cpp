@@ -1,5 +1,7 @@
 // The command line: the arguments that end the program at once, the switch
 // arguments, and the handover to a copy that is already running.
+#include <iostream>
+
 #include "ai/Bot.h"
 #include "app/App.h"
 #include "cards/Hand.h"
@@ -61,11 +63,18 @@ void App::ProcessCommandLine(const std::string& commandLine) {
   }
 }
 
+void App::TellBeforeWindow(const std::string& text) {
+  if (CommandLineHas("test"))
+    std::cerr << text << '\n';
+  else
+    m_host->ShowMessage(text, kButtonsOk, "");
+}
+
 void App::ActivatePreviousInstance() {
   // Whether or not the first copy answers, this copy ends; when it does not
   // answer, the user learns why nothing came forward.
   if (m_guard && !m_guard->AskFirstCopyToComeForward())
-    m_host->ShowMessage(std::string(kProgramTitle) + " is already running but does not answer.", kButtonsOk, "");
+    TellBeforeWindow(std::string(kProgramTitle) + " is already running but does not answer.");
   m_ended = true;
 }
 

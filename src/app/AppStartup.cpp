@@ -90,9 +90,8 @@ void App::StepSingleInstance() {
   }
   // The guard is a convenience: without it this copy still runs, but the
   // user learns why a second start will not find it.
-  m_host->ShowMessage(std::string(kProgramTitle) + " cannot make sure that only one copy of it runs: " +
-                          lock.reason + ". It starts anyway.",
-                      kButtonsOk, "");
+  TellBeforeWindow(std::string(kProgramTitle) + " cannot make sure that only one copy of it runs: " + lock.reason +
+                   ". It starts anyway.");
 }
 
 void App::StepClearLeftovers() {
@@ -114,7 +113,7 @@ void App::StepReportSettingsFile() {
             "keeps no changes this time."
           : " It was kept as \"" + m_settingsFile.setAsideAs.string() +
                 "\", and the game starts with its default settings.";
-  m_host->ShowMessage("Your settings file could not be used: " + m_settingsFile.reason + kept, kButtonsOk, "");
+  TellBeforeWindow("Your settings file could not be used: " + m_settingsFile.reason + kept);
 }
 
 void App::StepCreateEngine() {

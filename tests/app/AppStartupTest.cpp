@@ -379,6 +379,23 @@ TEST_F(AppStartup, AnUnfitSettingsFileIsSetAsideAndTheUserToldOnce) {
   }
 }
 
+// "/test" starts without a window that anybody watches: what the start must
+// tell goes to standard error and nothing waits for a click.
+TEST_F(AppStartup, AStartUnderTestTellsOnStandardErrorWithoutABox) {
+  const auto file = Config("").settingsFile;
+  std::filesystem::create_directories(file.parent_path());
+  WriteTextFile(file, "[Player options]\nSouth=@Variant(\\0\\0\\0\\v)\n");
+  test::MessageBoxAnswerer answers;
+  App app(Config("/test"));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(app.Startup());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(app.HasEnded());
+  EXPECT_TRUE(answers.Texts().empty());
+  EXPECT_NE(said.find("Your settings file could not be used: "), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".set-aside-1"));
+}
+
 TEST_F(AppStartup, SettingsAreWrittenOncePerStepAndKeptAtTheEnd) {
   {
     App app(Config("-nosound"));
