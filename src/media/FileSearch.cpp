@@ -48,11 +48,6 @@ std::vector<std::string> SortedNames(std::vector<std::string> names) {
 
 }  // namespace
 
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
-}
-
 std::vector<std::string> SplitRelativeName(const std::string& path) {
   std::vector<std::string> parts;
   std::string part;
@@ -98,7 +93,7 @@ fs::path FileSearch::PluginsRoot() const { return CommonFolder() / "Plugins"; }
 
 std::string FileSearch::CurrentSkin() const {
   const std::string name = m_host.Settings().GetSetting("Skin", "Current", "<none>");
-  if (name == "<none>" || name == "<default>" || !IsPlainName(name)) return "";
+  if (name == "<none>" || name == "<default>" || !IsPlainFileName(name)) return "";
   return name;
 }
 

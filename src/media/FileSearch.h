@@ -29,10 +29,6 @@ struct SearchRoots {
 };
 std::vector<std::filesystem::path> BuildSearchFolders(const SearchRoots& roots);
 
-// True when `name` is one plain folder or file name: not empty, no separator,
-// not "." or "..".
-bool IsPlainName(const std::string& name);
-
 // The parts of a relative name written with "\" or "/"; empty when a part is
 // ".." (a name never climbs out of the folder it is searched in).
 std::vector<std::string> SplitRelativeName(const std::string& path);

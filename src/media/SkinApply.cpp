@@ -12,6 +12,7 @@
 #include "media/SkinManager.h"
 #include "media/SkinPackage.h"
 #include "media/SkinSounds.h"
+#include "platform/core/Files.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -46,7 +47,7 @@ std::string NotInstalled(const std::string& folder, const std::string& value, co
 
 void SkinManager::ApplySkin(const std::string& skinPath) {
   const std::string name = fs::path(skinPath).filename().string();
-  if (!IsPlainName(name)) return;
+  if (!IsPlainFileName(name)) return;
   SettingsStore& settings = m_core.host.Settings();
   clsTable* table = m_core.table.get();
 

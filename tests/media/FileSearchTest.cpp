@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "media/FileSearch.h"
+#include "platform/core/Files.h"
 #include "platform/core/HeadlessHost.h"
 #include "support/ScratchHome.h"
 
@@ -162,8 +163,8 @@ TEST_F(FileSearchTest, SearchFoldersAsText) {
 }
 
 TEST(PlainNames, RefuseSeparatorsAndDots) {
-  EXPECT_TRUE(IsPlainName("Skin - Ocean"));
-  for (const char* bad : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(IsPlainName(bad)) << bad;
+  EXPECT_TRUE(IsPlainFileName("Skin - Ocean"));
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(IsPlainFileName(bad)) << bad;
   EXPECT_EQ(SplitRelativeName("\\Images\\.\\x.gif"), (std::vector<std::string>{"Images", "x.gif"}));
   EXPECT_TRUE(SplitRelativeName("Images/../x.gif").empty());
 }
