@@ -14,7 +14,7 @@
 #include "platform/core/HeadlessHost.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
-#include "rules/GameState.h"
+#include "cards/GameState.h"
 #include "rules/Trickcard.h"
 #include "view/TableWindow.h"
 

@@ -13,7 +13,6 @@ using namespace ai;
 
 namespace {
 
-constexpr int kKing = 11, kQueen = 10, kTen = 8, kNine = 7;
 constexpr int kPass = -3;
 constexpr int kMisere = 250, kOpenMisere = 490;
 

@@ -9,7 +9,6 @@ namespace fh {
 using namespace ai;
 
 namespace {
-constexpr int kKing = 11, kQueen = 10, kNine = 7, kEight = 6, kSeven = 5;
 
 // The discards chosen so far (the cards of the pass selection).
 int ChosenDiscards(const clsHand& hand) {

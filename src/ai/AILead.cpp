@@ -12,7 +12,6 @@ using namespace ai;
 
 namespace {
 
-constexpr int kKing = 11, kQueen = 10, kTen = 8, kSeven = 5;
 
 void HideOne(Core& core, int seat, int card) {
   for (int slot = 0; slot < kHandSlots; ++slot)

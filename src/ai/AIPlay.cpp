@@ -50,10 +50,6 @@ struct clsAIEuchre::PlayContext {
   std::string HighText() const { return GetCardText(high); }
 };
 
-namespace {
-constexpr int kKing = 11, kQueen = 10;
-}
-
 int clsAIEuchre::ChoosePlay(int seat) {
   if (seat < 0 || seat > 3) return kNone;
   clsHand& hand = *m_core.hand;

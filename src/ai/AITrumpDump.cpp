@@ -10,10 +10,6 @@ namespace fh {
 
 using namespace ai;
 
-namespace {
-constexpr int kKing = 11, kQueen = 10;
-}
-
 int clsAIEuchre::PickTrumpCard(int seat) {
   if (seat < 0 || seat > 3) return kNoCard;
   clsAIShared& sh = *m_core.aiShared;

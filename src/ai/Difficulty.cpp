@@ -24,7 +24,6 @@ namespace fh {
 
 namespace {
 
-constexpr int kWest = 1, kNorth = 2, kEast = 3;
 // Personality numbers of the default characters.
 constexpr int kMavis = 0, kOdile = 1, kBettina = 2, kYvette = 3, kHugo = 4, kFenna = 5, kRusty = 6, kJingles = 7;
 

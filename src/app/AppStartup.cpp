@@ -31,11 +31,6 @@ namespace fh {
 namespace {
 // The ".gif" that ".bad" replaces in a picture's name.
 constexpr std::size_t kExtensionLength = 4;
-
-template <typename T>
-void Create(std::unique_ptr<T>& slot, Core& core) {
-  if (!slot) slot = std::make_unique<T>(core);
-}
 }  // namespace
 
 bool App::Startup() {
@@ -118,7 +113,7 @@ void App::StepReportSettingsFile() {
 
 void App::StepCreateEngine() {
   // The help file, the animator and the font scaling come with the table view.
-  Create(m_core->engine, *m_core);
+  m_core->CreateEngine();
 }
 
 void App::StepDisableMenus() {
@@ -138,22 +133,22 @@ void App::StepDisableMenus() {
 void App::StepCreateObjects() {
   WriteStartupLog("STEP 1a: Creating clsDownloadWrapper...");
   WriteStartupLog("STEP 1b: Creating clsNetwork...");
-  Create(m_core->network, *m_core);
+  m_core->CreateNetwork();
   WriteStartupLog("STEP 1c: Creating clsTrickcard...");
-  Create(m_core->trickcard, *m_core);
+  m_core->CreateTrickcard();
   WriteStartupLog("STEP 1d: Creating clsWin32...");
   // A display of few colours is left as it is: the table copes with any depth.
   if (NeedsMoreColours(m_host->ScreenColorDepth()))
     WriteStartupLog("STEP 1d: Display has 65,000 colours or fewer; display mode left unchanged");
   WriteStartupLog("STEP 1e: Creating clsHand...");
-  Create(m_core->hand, *m_core);
+  m_core->CreateHand();
   WriteStartupLog("STEP 1f: Creating clsPlayer...");
-  Create(m_core->player, *m_core);
+  m_core->CreatePlayer();
   WriteStartupLog("STEP 1g: Creating clsOpts...");
-  Create(m_core->opts, *m_core);
+  m_core->CreateOpts();
   m_core->player->SetMyOfflineName(StoredPlayerName());
   WriteStartupLog("STEP 1h: Creating clsTable...");
-  Create(m_core->table, *m_core);
+  m_core->CreateTable();
 }
 
 void App::StepExclusiveArguments() {
@@ -178,7 +173,7 @@ void App::StepPendingInstaller() {
 
 void App::StepCheckInstall() {
   WriteStartupLog("STEP 3: Initialize Utils and check install... ");
-  Create(m_core->scorecard, *m_core);
+  m_core->CreateScorecard();
   SettingsStore& settings = m_host->Settings();
   const Paths& folders = m_host->Folders();
   // The marker that stands for readme.txt's System attribute lives where the
@@ -243,17 +238,17 @@ void App::StepPalette() {
 
 void App::StepCreateAI() {
   WriteStartupLog("STEP 9: Creating AI object... ");
-  Create(m_core->aiShared, *m_core);
+  m_core->CreateAIShared();
   WriteStartupLog("STEP 9.1: Creating Bot object...");
-  Create(m_core->bot, *m_core);
+  m_core->CreateBot();
   m_core->bot->LoadPersonalities();
-  Create(m_core->ai, *m_core);
+  m_core->CreateAI();
   m_host->PumpEvents();
 }
 
 void App::StepCreateDeck() {
   WriteStartupLog("STEP 10: Initializing random numbers and creating deck... ");
-  Create(m_core->deck, *m_core);
+  m_core->CreateDeck();
   // A fresh deck has no random state: this seeds it from the tick count.
   m_core->deck->SeedRandom(0);
   if (m_newInstall)

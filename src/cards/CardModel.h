@@ -2,24 +2,14 @@
 // Card and suit codes, the ranking of cards under a trump suit (bowers and
 // jokers), and the short text forms of cards, suits and seats.
 //
-// Card code: 0..51 = suit * 13 + rank (rank 0 = Two .. 12 = Ace), 52 low joker,
-// 53 high joker, -2 no card. Suit code: 0 Diamonds, 1 Clubs, 2 Hearts,
-// 3 Spades, 4 No Trump (also a joker with no suit), -2 none, 6 any suit in
-// queries. The functions that depend on the contract take the trump suit and
+// The codes are those of cards/Vocabulary.h; a joker with no suit counts as
+// No Trump. The functions that depend on the contract take the trump suit and
 // the declared joker suit; the contract record has members that pass its own.
 #include <string>
 
-namespace fh {
+#include "cards/Vocabulary.h"
 
-constexpr int kNoCard = -2;
-constexpr int kNone = -2;
-constexpr int kLowJoker = 52;
-constexpr int kHighJoker = 53;
-constexpr int kDiamonds = 0, kClubs = 1, kHearts = 2, kSpades = 3, kNoTrump = 4, kAnySuit = 6;
-constexpr int kJack = 9, kAce = 12;
-constexpr int kLeftBowerRank = 13, kRightBowerRank = 14, kLowJokerRank = 15, kHighJokerRank = 16;
-// Flags as the program's files and option strings hold them.
-constexpr int kTrue = -1, kFalse = 0;
+namespace fh {
 
 // These run inside every hand inspection of the computer players, so they
 // live here to be inlined.

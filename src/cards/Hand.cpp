@@ -11,10 +11,6 @@
 
 namespace fh {
 
-namespace {
-bool IsCardCode(int card) { return card >= 0 && card <= kHighJoker; }
-}  // namespace
-
 clsHand::clsHand(Core& core) : m_core(core) {
   ClearCards();
   m_selection.fill(kNoCard);

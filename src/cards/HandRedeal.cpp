@@ -8,7 +8,6 @@
 namespace fh {
 
 namespace {
-constexpr int kTen = 8;
 constexpr int kDealtSlots = 10;
 }  // namespace
 

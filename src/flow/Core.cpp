@@ -25,24 +25,37 @@ static void Make(std::unique_ptr<T>& slot, Core& core) {
   if (!slot) slot = std::make_unique<T>(core);
 }
 
-void Core::CreateAll() {
-  Make(engine, *this);
-  Make(network, *this);
-  Make(trickcard, *this);
-  Make(hand, *this);
-  Make(player, *this);
-  Make(opts, *this);
-  Make(table, *this);
-  Make(scorecard, *this);
-  Make(aiShared, *this);
-  Make(bot, *this);
-  Make(ai, *this);
-  Make(deck, *this);
-  CreatePlayfield();
-}
+void Core::CreateEngine() { Make(engine, *this); }
+void Core::CreateNetwork() { Make(network, *this); }
+void Core::CreateTrickcard() { Make(trickcard, *this); }
+void Core::CreateHand() { Make(hand, *this); }
+void Core::CreatePlayer() { Make(player, *this); }
+void Core::CreateOpts() { Make(opts, *this); }
+void Core::CreateTable() { Make(table, *this); }
+void Core::CreateScorecard() { Make(scorecard, *this); }
+void Core::CreateAIShared() { Make(aiShared, *this); }
+void Core::CreateBot() { Make(bot, *this); }
+void Core::CreateAI() { Make(ai, *this); }
+void Core::CreateDeck() { Make(deck, *this); }
 
 void Core::CreatePlayfield() {
   if (!playfield) playfield = std::make_unique<clsPlayfield>(*hand, *trickcard, *scorecard, player->SittingOut());
+}
+
+void Core::CreateAll() {
+  CreateEngine();
+  CreateNetwork();
+  CreateTrickcard();
+  CreateHand();
+  CreatePlayer();
+  CreateOpts();
+  CreateTable();
+  CreateScorecard();
+  CreateAIShared();
+  CreateBot();
+  CreateAI();
+  CreateDeck();
+  CreatePlayfield();
 }
 
 void Core::Release() {

@@ -1,11 +1,10 @@
 #pragma once
 // The owner of the game's long-lived objects.
 //
-// One Core holds one of each object of the game proper; most objects are
-// handed the Core and reach the others through it, the playfield only the
-// objects it uses, so a test that builds a fresh Core gets a fresh game. The program creates the objects one by one
-// during startup (it interleaves its window objects); tests and tools call
-// CreateAll. Objects are released in the shutdown order by Release.
+// One Core holds one of each object of the game proper, so a test that
+// builds a fresh Core gets a fresh game. The program creates the objects one
+// by one during startup (it interleaves its window objects); tests and tools
+// call CreateAll. Objects are released in the shutdown order by Release.
 #include <memory>
 
 namespace fh {
@@ -48,11 +47,26 @@ class Core {
   std::unique_ptr<clsDeck> deck;
   std::unique_ptr<clsPlayfield> playfield;
 
+  // Each creates its object, if missing, handing it the objects it uses;
+  // the program calls them in the startup order, as CreateAll does. An
+  // object made before one it reads is given that one when it is made.
+  void CreateEngine();
+  void CreateNetwork();
+  void CreateTrickcard();
+  void CreateHand();
+  void CreatePlayer();
+  void CreateOpts();
+  void CreateTable();
+  void CreateScorecard();
+  void CreateAIShared();
+  void CreateBot();
+  void CreateAI();
+  void CreateDeck();
+  // On the hands, the contract record, the score card and the seats.
+  void CreatePlayfield();
+
   // Creates every missing object in the startup order.
   void CreateAll();
-  // Creates the playfield, if missing, on the hands, the contract record,
-  // the score card and the seats, which must exist.
-  void CreatePlayfield();
   // Releases the objects in the shutdown order.
   void Release();
 };

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/core/Host.h"
-#include "rules/GameState.h"
+#include "cards/PlayPhase.h"
 
 namespace fh {
 
@@ -28,29 +28,26 @@ enum EngineKey {
   kKeyEquals = 187,
 };
 
-class clsEngine {
+// The phase, the replay and playout switches and the tutorial step are in the
+// part the lower layers read.
+class clsEngine : public PlayPhase {
  public:
   explicit clsEngine(Core& core);
 
-  GameState m_GameState = GameState::None;
   bool m_flgNewGame = false;
   bool m_flgFirstGame = true;
   bool m_flgSuperRebid = false;
-  bool m_flgRedealHand = false;
   bool m_flgRebidHand = false;
   bool m_flgReplayHand = false;
   bool m_flgUndoPlay = false;
   bool m_flgPlayout = false;
-  bool m_flgPlayoutGame = false;
   bool m_flgWasPlayout = false;
   bool m_flgWasPlayoutGame = false;
-  bool m_flgReplayToRound = false;
   int m_iRoundToPlayTo = -2;
   bool m_flgReplayWithOffset = false;
   int m_posForcePlay = -2;
   int m_iForcePlayCard = -2;
   bool m_flgShuttingDown = false;
-  int m_iTutorialStep = 0;
   int m_iHintBidToSave = -2;
   std::string m_strPassedCards;
   std::string m_strPassedCards2;

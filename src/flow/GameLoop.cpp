@@ -20,8 +20,8 @@
 namespace fh {
 
 namespace {
-constexpr int kNorthSouth = 200;
-constexpr int kWestEast = 100;
+constexpr int kNorthSouth = kSideNorthSouth;
+constexpr int kWestEast = kSideWestEast;
 }  // namespace
 
 void clsEngine::NewGame() {

@@ -17,7 +17,6 @@
 namespace fh {
 
 namespace {
-constexpr int kNorth = 2;
 constexpr int kColourBlack = 0;
 
 std::string BotRating(int skill) {
@@ -32,7 +31,6 @@ std::string BotSkillLabel(int skill) {
   return "Novice bot (500)";
 }
 
-int Wrap(int seat) { return ((seat % 4) + 4) % 4; }
 }  // namespace
 
 clsPlayer::clsPlayer(Core& core) : m_core(core) {
@@ -44,31 +42,9 @@ clsPlayer::clsPlayer(Core& core) : m_core(core) {
 
 // ---- seat order and participation ----
 
-int clsPlayer::NextPlayer(int seat) const {
-  int next = seat;
-  for (int step = 0; step < 4; ++step) {
-    next = Wrap(next + 1);
-    if (!m_notPlaying[next]) return next;
-  }
-  return Wrap(seat + 1);
-}
-
-int clsPlayer::PreviousPlayer(int seat) const {
-  int previous = seat;
-  for (int step = 0; step < 4; ++step) {
-    previous = Wrap(previous - 1);
-    if (!m_notPlaying[previous]) return previous;
-  }
-  return Wrap(seat - 1);
-}
-
 int clsPlayer::GetPartner(int seat) const {
   if (!ValidSeat(seat) || !m_core.scorecard->m_flgIsTeams) return kNone;
   return (seat + 2) % 4;
-}
-
-void clsPlayer::SetNotPlaying(int seat, bool notPlaying) {
-  if (ValidSeat(seat)) m_notPlaying[seat] = notPlaying;
 }
 
 void clsPlayer::SetNotPlayingFlags() {
@@ -76,13 +52,6 @@ void clsPlayer::SetNotPlayingFlags() {
   if (!m_core.scorecard->Is3Player()) return;
   m_notPlaying[kNorth] = true;
   if (m_posDealer == kNorth) m_posDealer = NextPlayer(kNorth);
-}
-
-int clsPlayer::GetNumPlaying() const {
-  int count = 0;
-  for (bool out : m_notPlaying)
-    if (!out) ++count;
-  return count;
 }
 
 bool clsPlayer::DoesPlayerExist(int seat) const {

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "cards/SeatRoster.h"
+
 namespace fh {
 
 class Core;
@@ -24,7 +26,8 @@ constexpr int kStyleTakenOver = -4;
 // Marks a computer player in the "from" field.
 inline constexpr const char* kRobotland = "Robotland";
 
-class clsPlayer {
+// Seat order, who sits out and who deals come from the roster it is built on.
+class clsPlayer : public SeatRoster {
  public:
   static constexpr int kPositions = 20;
   static constexpr int kNameLength = 12;
@@ -34,25 +37,11 @@ class clsPlayer {
   explicit clsPlayer(Core& core);
 
   // --- seat order and participation ---
-  // The next seat clockwise (counter-clockwise) that plays in this hand.
-  int NextPlayer(int seat) const;
-  int PreviousPlayer(int seat) const;
   // Seat + 2 in a team game; -2 without teams.
   int GetPartner(int seat) const;
-  int GetDealer() const { return m_posDealer; }
-  void SetDealer(int seat) { m_posDealer = seat; }
-  // Seats outside 0..3 do not play; seat -1 asks whether any seat sits out.
-  bool IsNotPlaying(int seat) const {
-    if (seat == -1) return m_notPlaying[0] || m_notPlaying[1] || m_notPlaying[2] || m_notPlaying[3];
-    return !ValidSeat(seat) || m_notPlaying[seat];
-  }
-  void SetNotPlaying(int seat, bool notPlaying);
-  // Per seat 0..3, whether it sits this hand out; lives as long as the register.
-  const std::array<bool, 4>& SittingOut() const { return m_notPlaying; }
   // Every seat plays, except North in a three-player variation (the deal
   // then passes on from North).
   void SetNotPlayingFlags();
-  int GetNumPlaying() const;
   bool DoesPlayerExist(int seat) const;
   int GetNumPlayersExist() const;
   int GetMyPos() const { return 0; }
@@ -144,7 +133,6 @@ class clsPlayer {
     std::string skillLabel;
   };
 
-  static bool ValidSeat(int seat) { return seat >= 0 && seat < 4; }
   static bool ValidPosition(int seat) { return seat >= 0 && seat < kPositions; }
   // A seat other than South played by one of the eight personalities.
   bool IsComputerPersonality(int seat) const;
@@ -152,9 +140,7 @@ class clsPlayer {
 
   Core& m_core;
   std::array<Position, kPositions> m_seats;
-  std::array<bool, 4> m_notPlaying{};
   std::array<int, 4> m_takenColor{};
-  int m_posDealer = 0;
   std::string m_strDescription;
   int m_iProfileVariation = 200;
   std::string m_strSouthPicName = "Jingles";

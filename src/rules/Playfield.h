@@ -8,14 +8,13 @@
 #include <array>
 #include <string>
 
+#include "cards/SeatRoster.h"
+
 namespace fh {
 
 class clsHand;
 class clsScorecard;
 class clsTrickcard;
-
-// Per seat 0..3, whether the seat sits this hand out.
-using SeatsSittingOut = std::array<bool, 4>;
 
 class clsPlayfield {
  public:

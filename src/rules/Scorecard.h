@@ -7,18 +7,18 @@
 #include <array>
 #include <string>
 
+#include "cards/DeckRules.h"
+
 namespace fh {
 
 class Core;
 
-class clsScorecard {
+class clsScorecard : public DeckRules {
  public:
   explicit clsScorecard(Core& core);
 
   // ---- Game rules ----
   bool m_flgIsTeams = true;
-  int m_iJokers = 1;
-  bool m_flgSortHigh = false;
   // The high bidder leads the first trick; follows the bidding switch.
   bool m_flgHighLead = true;
 
@@ -28,8 +28,6 @@ class clsScorecard {
   bool IsAustralian() const { return m_flgAustralian; }
   void SetAmerican(bool on) { m_flgAmerican = on; }
   bool IsAmerican() const { return m_flgAmerican; }
-  void SetCardsInDeck(int cards) { m_iCardsInDeck = cards; }
-  int GetCardsInDeck() const;
   void SetCardsInHand(int cards);
   int GetCardsInHand() const;
   void SetBid(bool on);
@@ -172,7 +170,6 @@ class clsScorecard {
 
   bool m_flgAustralian = true;
   bool m_flgAmerican = false;
-  int m_iCardsInDeck = 42;
   int m_iCardsInHand = 10;
   bool m_flgBid = true;
   bool m_flgNoTrumpOk = true;

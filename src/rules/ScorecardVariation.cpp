@@ -53,10 +53,6 @@ void clsScorecard::Set3Player(bool on) {
   if (alone >= 0 && alone <= 3) m_core.player->SetNotPlaying((alone + 2) % 4, true);
 }
 
-int clsScorecard::GetCardsInDeck() const {
-  return (m_iCardsInDeck < 1 || m_iCardsInDeck > 52) ? 24 : m_iCardsInDeck;
-}
-
 void clsScorecard::SetCardsInHand(int cards) { m_iCardsInHand = cards > 13 ? 13 : cards; }
 
 int clsScorecard::GetCardsInHand() const {

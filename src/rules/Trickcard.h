@@ -9,31 +9,19 @@
 #include <array>
 #include <string>
 
-#include "cards/CardModel.h"
+#include "cards/ContractSuits.h"
 
 namespace fh {
 
 class Core;
 
-constexpr int kBidPass = -3;
-constexpr int kBidNone = -2;
-constexpr int kBidChoosing = -1;
-constexpr int kBidMisere = 250;
-constexpr int kBidOpenMisere = 490;
-constexpr int kBid8Spades = 240;
-
-class clsTrickcard {
+class clsTrickcard : public ContractSuits {
  public:
   explicit clsTrickcard(Core& core);
 
-  int m_iTrumpsuit = -2;
-  int m_iJokerSuit = -2;
   bool m_flgCombineBids = false;
   bool m_flgVisible = true;
 
-  // Card rank and suit under this contract (its trump and joker suit).
-  int EffectiveSuit(int card) const { return fh::EffectiveSuit(card, m_iTrumpsuit, m_iJokerSuit); }
-  int EffectiveRank(int card) const { return fh::EffectiveRank(card, m_iTrumpsuit, m_iJokerSuit); }
 
   // ---- Bid encoding ----
   int CalcBidValue(int tricks, int suit) const;
@@ -54,7 +42,6 @@ class clsTrickcard {
   int GetBid(int seatOrSide) const;
   int GetHighestBid(int seat) const;
   int GetHighBidder() const;
-  int GetMaker() const { return m_iMaker; }
   bool IsBidValid(int bid) const;
   bool IsMisere() const;
   bool WasSuitBidPreviously(int seat, int suit) const;
@@ -98,7 +85,6 @@ class clsTrickcard {
   Core& m_core;
 
   std::array<std::array<int, 5>, 11> m_iBidTable{};  // [tricks][suit]
-  int m_iMaker = -2;
   int m_iGoAlone = -2;
   bool m_flgFirstRoundBid = false;
   std::array<int, 4> m_iBid{-2, -2, -2, -2};

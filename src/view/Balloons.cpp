@@ -26,7 +26,6 @@ namespace fh {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kWest = 1, kEast = 3, kSouth = 0;
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 

@@ -24,7 +24,6 @@ namespace fh {
 
 namespace {
 constexpr int kManualSort = 6;
-constexpr int kWest = 1, kNorth = 2, kEast = 3;
 
 bool IsJokerCard(int card) { return card == kLowJoker || card == kHighJoker; }
 }  // namespace

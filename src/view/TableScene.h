@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "rules/GameState.h"
+#include "cards/GameState.h"
 #include "view/BrassButton.h"
 #include "view/Raster.h"
 #include "view/TableLayout.h"

@@ -14,7 +14,7 @@
 
 #include "platform/qt/QtHost.h"
 #include "view/Animate.h"
-#include "rules/GameState.h"
+#include "cards/GameState.h"
 #include "view/BrassButton.h"
 #include "view/Raster.h"
 #include "view/TableLayout.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The phase the game is in. The flow sets it; the view, the menus, the
+// The phase the game is in. The flow sets it; the hands, the view, the menus, the
 // prompts and the coach read it.
 #include <ostream>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "rules/GameState.h"
+#include "cards/GameState.h"
 
 namespace fh {
 
