@@ -38,7 +38,7 @@ int clsAnimate::Start(Record record) {
   record.firstFrame = true;
   record.finished = false;
   record.frame = 0;
-  if (record.fixedInterval == -2) record.fixedInterval = m_iFixedInterval;
+  if (record.fixedInterval == kNone) record.fixedInterval = m_iFixedInterval;
   m_records[slot] = std::move(record);
   ++m_running;
   if (m_running == 1) {
@@ -268,9 +268,9 @@ void clsAnimate::AnimateCallback(int slot) {
     r.minStep = m_host.AveragePaintTime() * m_running / 15.0;
     const double interval = r.minStep * 8.0 / (rate * delay) * 1000.0;
     r.interval = std::max(5, static_cast<int>(interval));
-    if (r.fixedInterval != -2) r.interval = r.fixedInterval;
+    if (r.fixedInterval != kNone) r.interval = r.fixedInterval;
   } else if (!r.timed && r.firstFrame) {
-    r.interval = r.fixedInterval != -2 ? r.fixedInterval : kFrameInterval;
+    r.interval = r.fixedInterval != kNone ? r.fixedInterval : kFrameInterval;
   }
 
   if (r.timed)

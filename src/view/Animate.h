@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 
+#include "cards/Vocabulary.h"
 #include "media/Pictures.h"
 
 class QTimer;
@@ -96,8 +97,8 @@ class clsAnimate : public QObject {
   // Waits while any animation runs.
   void WaitForAll();
 
-  // A fixed timer interval for new animations (-2: computed from the pace).
-  int m_iFixedInterval = -2;
+  // A fixed timer interval for new animations (kNone: computed from the pace).
+  int m_iFixedInterval = kNone;
 
  private:
   enum Kind { kFree = 0, kPicture = 1, kMasked = 2, kCard = 3, kZoomBox = 4 };
@@ -111,7 +112,7 @@ class clsAnimate : public QObject {
     int speed = 1;
     int frameCount = 1, frame = 0;
     bool repeat = false;
-    int fixedInterval = -2;
+    int fixedInterval = kNone;
     long startTick = 0;
     long dueTick = 0;  // when the next frame is due
     double duration = 0;
@@ -122,7 +123,7 @@ class clsAnimate : public QObject {
     Kind kind = kFree;
     QImage picture;
     PictureSlot masked;
-    int card = -2;
+    int card = kNoCard;
     QColor colour;
     int opacity = 255;
     bool drawLastFrame = false;

@@ -115,7 +115,7 @@ void clsIndicator::Draw(QImage& dest) {
     ComputeIndicatorPos();
     return;
   }
-  if (!m_save.isNull() && m_savePos.x() != -2) BlitPicture(dest, m_save, m_savePos.x(), m_savePos.y());
+  if (!m_save.isNull() && m_savePos.x() != kNone) BlitPicture(dest, m_save, m_savePos.x(), m_savePos.y());
   ComputeIndicatorPos();
   const PictureSlot& arrow = m_pics.arrows[static_cast<size_t>(m_iPosition)];
   if (!arrow.HasPicture()) return;
@@ -267,8 +267,7 @@ QRect clsIndicator::DrawBoxedText(QImage& dest, int left, int top, int maxWidth,
                                   const BoxedTextStyle& style) {
   if (dest.isNull()) return {};
   const float scale = Scale();
-  const QFont font = TableFont(QStringLiteral("Comic Sans MS"),
-                               ScaleFontSize((style.fontSize == -2 ? 10 : style.fontSize) * scale), true);
+  const QFont font = TableFont(QStringLiteral("Comic Sans MS"), ScaleFontSize(style.fontSize * scale), true);
   const QFontMetrics metrics(font);
   QString text = given;
   text.replace(kCrLf, QStringLiteral(" "));

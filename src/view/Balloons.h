@@ -14,6 +14,8 @@
 #include <QString>
 #include <string>
 
+#include "cards/Vocabulary.h"
+
 namespace fh {
 
 class Core;
@@ -34,7 +36,7 @@ struct BoxedTextStyle {
   bool rightJustify = false;   // `left` is the box's right edge
   bool centre = false;         // `left` is the box's centre
   bool showCoach = false;      // the coach's picture in a box of its own at the left
-  double fontSize = -2;        // points; -2 for 10
+  double fontSize = 10;        // points
   bool clear = false;          // erase the box's place instead of drawing
   QColor background{255, 255, 97};
   QColor textColour{0, 0, 0};
@@ -112,10 +114,10 @@ class clsIndicator {
   const QImage* m_background = nullptr;
 
   int m_iPosition = 0;
-  int m_iX = -2, m_iY = -2;
+  int m_iX = kNone, m_iY = kNone;
   bool m_flgView = true;
   QImage m_save;
-  QPoint m_savePos{-2, -2};
+  QPoint m_savePos{kNone, kNone};
 
   QString m_strPrompt;
   QString m_strOldPrompt;

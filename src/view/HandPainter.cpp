@@ -7,6 +7,7 @@
 #include "cards/CardModel.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -99,9 +100,9 @@ void TableScene::DrawCard(QImage& dest, int card, int x, int y, bool shadow, con
   m_win32.BlitRoundedWithShadow(dest, back, x, y, 8, roundness);
 }
 
-std::array<int, 17> TableScene::SouthDisplayOrder(int& count) const {
-  std::array<int, 17> order{};
-  order.fill(-2);
+std::array<int, clsHand::kMaxCardsInHand> TableScene::SouthDisplayOrder(int& count) const {
+  std::array<int, clsHand::kMaxCardsInHand> order{};
+  order.fill(kNone);
   count = 0;
   if (!m_core.hand) return order;
   const bool high = m_core.scorecard && m_core.scorecard->m_flgSortHigh;
@@ -192,9 +193,9 @@ void TableScene::DrawSideHand(int seat) {
   if (!IsFaceUp(seat)) {
     // Two overlapping backs stand for the hand; East draws the right one first.
     const int second = left + cx / 4;
-    if (seat == 3 && held >= 2) DrawCard(*m_dest, -2, second, top, true, kNoTint, 255);
-    DrawCard(*m_dest, -2, left, top, true, kNoTint, 255);
-    if (seat != 3 && held >= 2) DrawCard(*m_dest, -2, second, top, true, kNoTint, 255);
+    if (seat == kEast && held >= 2) DrawCard(*m_dest, kNoCard, second, top, true, kNoTint, 255);
+    DrawCard(*m_dest, kNoCard, left, top, true, kNoTint, 255);
+    if (seat != kEast && held >= 2) DrawCard(*m_dest, kNoCard, second, top, true, kNoTint, 255);
     return;
   }
   // Face up: a row per suit in display order, at most 8 cards a row.
@@ -251,7 +252,7 @@ void TableScene::DrawKitty(int count) {
     top = m_geo->cardsTop[0];
     if (exchanged) {
       // After the exchange the review shows what was discarded.
-      const int maker = m_core.trickcard ? m_core.trickcard->GetMaker() : -2;
+      const int maker = m_core.trickcard ? m_core.trickcard->GetMaker() : kNone;
       for (int i = 0; i < clsHand::kMaxKitty; ++i) {
         const int card = hand.GetCardPassed(maker, i);
         if (card != kNoCard) cards.push_back(card);

@@ -1,3 +1,4 @@
+#include "cards/Vocabulary.h"
 #include "view/InfoWindows.h"
 
 #include <QKeyEvent>
@@ -38,7 +39,7 @@ void frmLast::PaintLastTrick() {
     m_leader = QString::fromStdString(m_core.player->GetName(m_leaderSeat));
     m_winner = QString::fromStdString(m_core.player->GetName(pf->GetWinner(m_trick)));
   } else {
-    for (int& card : m_cards) card = -2;
+    for (int& card : m_cards) card = kNoCard;
     m_leaderSeat = 0;
     m_leader = m_winner = "Not yet";
   }
@@ -70,9 +71,9 @@ void frmLast::paintEvent(QPaintEvent*) {
   const int cx = m_core.deck ? m_core.deck->m_iCardX : 71;
   const int cy = m_core.deck ? m_core.deck->m_iCardY : 96;
   const QPoint places[4] = {{cx / 2 + 55, cy + 45}, {55, cy / 2 + 45}, {cx / 2 + 55, 45}, {cx + 55, cy / 2 + 45}};
-  for (int i = 0; i < 4 && m_trick >= 1; ++i) {
-    const int seat = (m_leaderSeat + i) % 4;
-    if (m_cards[seat] == -2 || (m_core.player && m_core.player->IsNotPlaying(seat))) continue;
+  for (int i = 0; i < kSeatCount && m_trick >= 1; ++i) {
+    const int seat = (m_leaderSeat + i) % kSeatCount;
+    if (m_cards[seat] == kNoCard || (m_core.player && m_core.player->IsNotPlaying(seat))) continue;
     m_scene.DrawCard(surface, m_cards[seat], places[seat].x(), places[seat].y(), true, Qt::black, 255);
   }
   QPainter painter(&surface);

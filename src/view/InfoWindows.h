@@ -4,6 +4,7 @@
 // frame and leave the table usable while they are open.
 #include <QString>
 
+#include "cards/Vocabulary.h"
 #include "view/BrassButton.h"
 #include "view/DialogFrame.h"
 
@@ -37,7 +38,7 @@ class frmLast : public SkinnedDialog {
   TableScene& m_scene;
   BrassButton m_ok;
   int m_trick = 0;
-  int m_cards[4] = {-2, -2, -2, -2};
+  int m_cards[kSeatCount] = {kNoCard, kNoCard, kNoCard, kNoCard};
   int m_leaderSeat = 0;
   QString m_leader, m_winner;
   QRect m_textColumn;

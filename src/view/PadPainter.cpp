@@ -4,6 +4,7 @@
 
 #include "cards/CardModel.h"
 #include "cards/Deck.h"
+#include "cards/Vocabulary.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -89,7 +90,7 @@ void TableScene::DrawTrickcard() {
     const int bidX = left + S(80, s);
     painter.setPen(kNavy);
     QString bidText;
-    int suit = -2;
+    int suit = kNone;
     if (bid == kBidMisere) bidText = american ? "Nul" : "Mis";
     else if (bid == kBidOpenMisere) bidText = "Open";
     else if (bid == kBidPass) bidText = "Pass";
@@ -98,7 +99,7 @@ void TableScene::DrawTrickcard() {
       const int tricks = tc.TricksFromBidValue(bid);
       suit = tc.SuitFromBidValue(bid);
       bidText = QString::number(tricks);
-      if (suit == kNoTrump) bidText += "NT", suit = -2;
+      if (suit == kNoTrump) bidText += "NT", suit = kNone;
     }
     int textW = 0;
     if (bidText == "10") {
@@ -196,9 +197,9 @@ void TableScene::DrawScorepad() {
       const int nsY = top + (rows[0].second + rows[1].second) / 2;
       const int weY = top + (rows[2].second + rows[3].second) / 2;
       painter.drawText(QRect(scoreRight - S(44, s), nsY - lineH / 2, S(44, s), lineH),
-                       Qt::AlignRight | Qt::AlignVCenter, QString::number(sc.GetScore(200)));
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(sc.GetScore(kSideNorthSouth)));
       painter.drawText(QRect(scoreRight - S(44, s), weY - lineH / 2, S(44, s), lineH),
-                       Qt::AlignRight | Qt::AlignVCenter, QString::number(sc.GetScore(100)));
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(sc.GetScore(kSideWestEast)));
       painter.setPen(QPen(QColor(255, 0, 0), std::max(1, S(1, s))));
       const int lineY = top + rows[2].second - lineH / 2 - S(1, s);
       painter.drawLine(left + S(6, s), lineY, left + padW - S(8, s), lineY);

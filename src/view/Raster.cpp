@@ -75,8 +75,8 @@ void BlitMasked(QImage& dest, const QImage& picture, const QImage& mask, int x, 
                 x, y);
     return;
   }
-  if (w == -2) w = picture.width();
-  if (h == -2) h = picture.height();
+  if (w == kNone) w = picture.width();
+  if (h == kNone) h = picture.height();
   if (!ClipCopy(dest, picture, x, y, srcX, srcY, w, h)) return;
   w = std::min(w, mask.width() - srcX);
   h = std::min(h, mask.height() - srcY);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+#include "cards/Vocabulary.h"
 #include "media/Pictures.h"
 
 namespace fh {
@@ -16,12 +17,12 @@ class Core;
 // Copies the source (all of it when w and h are -1) to (x, y).
 void BlitPicture(QImage& dest, const QImage& src, int x, int y, int w = -1, int h = -1);
 
-// A transparent copy; w and h of -2 mean the picture's size. With `useMask`:
+// A transparent copy; w and h of kNone mean the picture's size. With `useMask`:
 // destination AND mask, then OR picture. Without: destination XOR picture,
 // AND mask, XOR picture (the same result for any picture colour under the
 // mask's white).
 void BlitMasked(QImage& dest, const QImage& picture, const QImage& mask, int x, int y,
-                bool useMask = true, int srcX = 0, int srcY = 0, int w = -2, int h = -2);
+                bool useMask = true, int srcX = 0, int srcY = 0, int w = kNone, int h = kNone);
 
 // Draws a picture with premultiplied alpha (a picture control's cut-out)
 // over the destination.

@@ -6,6 +6,7 @@
 
 #include "cards/CardModel.h"
 #include "cards/Deck.h"
+#include "cards/Vocabulary.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -191,8 +192,8 @@ void TableScene::DrawPlayerFrame(int seat, QImage& dest, int x, int y) {
 
   // 3. Dimming of the seats that are not to act; a seat out of the hand.
   const bool playout = InAnyPlayout();
-  const int alone = m_core.trickcard ? m_core.trickcard->GetGoAlone() : -2;
-  const bool sitsOut = alone >= 0 && alone <= 3 && m_core.player->GetPartner(alone) == seat;
+  const int alone = m_core.trickcard ? m_core.trickcard->GetGoAlone() : kNone;
+  const bool sitsOut = alone >= 0 && alone < kSeatCount && m_core.player->GetPartner(alone) == seat;
   if (sitsOut) {
     TransDrawShadowedRect(dest, x + inset, y + inset, faceSide, faceSide, QColor(0, 0, 64), 128);
     QPainter painter(&dest);

@@ -1,4 +1,5 @@
 // Mouse and keyboard on the table.
+#include "cards/Vocabulary.h"
 #include "view/TableInput.h"
 
 #include <Qt>
@@ -53,17 +54,17 @@ int TableInput::SlotAtPosition(int position) const {
     if (m_core.hand->GetCard(0, slot) == kNoCard) continue;
     if (seen++ == position) return slot;
   }
-  return kNoCard;
+  return kNone;
 }
 
 int TableInput::PositionOfSlot(int slot) const {
   for (int position = 0; position < clsHand::kMaxCardsInHand; ++position)
     if (SlotAtPosition(position) == slot) return position;
-  return -2;
+  return kNone;
 }
 
 int TableInput::PositionAt(const HandMetrics& m, int x) const {
-  if (m.count <= 0) return -2;
+  if (m.count <= 0) return kNone;
   if (x >= m.left + m.step * (m.count - 1)) return m.count - 1;
   if (m.step <= 0) return 0;
   return static_cast<int>((x - m.left) / m.step);
@@ -96,10 +97,10 @@ bool TableInput::InKittyBox(int x, int y) const {
 }
 
 int TableInput::KittyEntryAt(int x, int y) const {
-  if (!InKittyBox(x, y)) return -2;
+  if (!InKittyBox(x, y)) return kNone;
   const clsHand& hand = *m_core.hand;
   const int k = hand.GetKittySize();
-  if (k <= 0) return -2;
+  if (k <= 0) return kNone;
   const int cardX = m_core.deck->m_iCardX;
   const int half = std::max(1, cardX / 2);
   const bool high = m_core.scorecard->m_flgSortHigh;
@@ -112,20 +113,20 @@ int TableInput::KittyEntryAt(int x, int y) const {
       const int left = m_geo->kitty.left + position * half;
       if (x >= left && x < left + cardX) return entry;
     }
-    return -2;
+    return kNone;
   }
   const int position = x >= m_geo->kitty.right - cardX ? k - 1 : (x - m_geo->kitty.left) / half;
   return entryAt(std::clamp(position, 0, k - 1));
 }
 
 int TableInput::FaceAt(int x, int y) const {
-  if (!m_geo || !m_in || !m_in->viewFaces) return -2;
+  if (!m_geo || !m_in || !m_in->viewFaces) return kNone;
   for (int seat = 0; seat < 4; ++seat) {
     if (m_core.player->IsNotPlaying(seat)) continue;
     if (seat == 0 && !m_in->viewAvatar) continue;
     if (m_geo->FaceBox(seat, *m_in).contains(x, y)) return seat;
   }
-  return -2;
+  return kNone;
 }
 
 bool TableInput::InTrickcard(int x, int y) const {
@@ -159,23 +160,23 @@ bool TableInput::HandClick(int x, int y, bool bidGridShown) {
     m_window.ShowNotice("The game is paused.  Waiting for host to continue...");
     return true;
   }
-  int slot = kNoCard;
+  int slot = kNone;
   if (y < m.top) {
     // The raised strip: the raised cards, the one drawn last first.
-    for (int position = m.count - 1; position >= 0 && slot == kNoCard; --position) {
+    for (int position = m.count - 1; position >= 0 && slot == kNone; --position) {
       const int s = SlotAtPosition(position);
       if (!hand.IsCardSelected(hand.GetCard(0, s))) continue;
       const int left = m.left + static_cast<int>(m.step * position);
       if (x >= left && x < left + m.cardX) slot = s;
     }
-    if (slot != kNoCard) {
+    if (slot != kNone) {
       table.m_iSelected = slot;
       EndWait();
       return true;
     }
   }
   slot = SlotAtPosition(PositionAt(m, x));
-  if (slot == kNoCard) return true;
+  if (slot == kNone) return true;
   const int card = hand.GetCard(0, slot);
   const GameState state = m_core.engine->m_GameState;
 
@@ -344,21 +345,21 @@ void TableInput::MouseUp(int x, int y, Button button) {
   if (!m_flgFirstMouseDown || !m_geo || !m_in) return;
   clsHand& hand = *m_core.hand;
   clsTable& table = *m_core.table;
-  if (m_iDraggingCard != -2) {
+  if (m_iDraggingCard != kNone) {
     const bool moved = m_flgDragMoved;
-    m_iDraggingCard = -2;
+    m_iDraggingCard = kNone;
     m_flgDragMoved = false;
-    hand.m_iHighLight = -2;
+    hand.m_iHighLight = kNone;
     if (!moved) HandClick(x, y, false);
     m_window.Repaint();
     return;
   }
   if (InTrickcard(x, y)) {
-    m_window.OpenPopup(TablePopup::Trickcard, {x, y}, -2, "Show &last trick...");
+    m_window.OpenPopup(TablePopup::Trickcard, {x, y}, kNone, "Show &last trick...");
     return;
   }
   if (InScorePad(x, y)) {
-    m_window.OpenPopup(TablePopup::Scorecard, {x, y}, -2, "");
+    m_window.OpenPopup(TablePopup::Scorecard, {x, y}, kNone, "");
     return;
   }
   if (button != kRight) return;
@@ -367,13 +368,13 @@ void TableInput::MouseUp(int x, int y, Button button) {
                         y >= m.top - m.cardY / 5 && y <= m.top + m.cardY + m_geo->chatH;
   const GameState state = m_core.engine->m_GameState;
   if (overHand)
-    m_window.OpenPopup(TablePopup::South, {x, y}, -2, "");
+    m_window.OpenPopup(TablePopup::South, {x, y}, kNone, "");
   else if (state == GameState::NewHand && table.GetTurnIndicator() == 0 && m.count == m_core.scorecard->GetCardsInHand())
-    m_window.OpenPopup(TablePopup::Main, {x, y}, -2, "&Pass");
+    m_window.OpenPopup(TablePopup::Main, {x, y}, kNone, "&Pass");
   else if (state == GameState::NewTrick && table.GetTurnIndicator() == 0)
-    m_window.OpenPopup(TablePopup::Main, {x - 30, y - 10}, -2, "Play &recommended");
+    m_window.OpenPopup(TablePopup::Main, {x - 30, y - 10}, kNone, "Play &recommended");
   else
-    m_window.OpenPopup(TablePopup::Main, {x, y}, -2, "");
+    m_window.OpenPopup(TablePopup::Main, {x, y}, kNone, "");
 }
 
 // ---------------------------------------------------------------- moves
@@ -401,10 +402,10 @@ void TableInput::DragTo(int x, int y) {
   const HandMetrics m = SouthHand();
   const bool inside = m.count > 0 && x >= m.left && x <= m.left + m.step * (m.count - 1) + m.cardX &&
                       y >= m.top - m.cardY / 5 && y <= m.top + m.cardY + m_geo->chatH;
-  const int target = inside ? SlotAtPosition(PositionAt(m, x)) : kNoCard;
-  if (target == kNoCard) {
-    m_iDraggingCard = -2;
-    hand.m_iHighLight = -2;
+  const int target = inside ? SlotAtPosition(PositionAt(m, x)) : kNone;
+  if (target == kNone) {
+    m_iDraggingCard = kNone;
+    hand.m_iHighLight = kNone;
     m_window.Repaint();
     return;
   }
@@ -427,7 +428,7 @@ void TableInput::HoverHighlight(int x, int y) {
   if (table.m_iSelected != kSelectNone || state == GameState::NewHand || table.GetTurnIndicator() != 0 ||
       !m_core.engine->m_flgHighlight)
     return;
-  int highlight = -2;
+  int highlight = kNone;
   const HandMetrics m = SouthHand();
   const bool overHand = m.count > 0 && x >= m.left && x <= m.left + m.step * (m.count - 1) + m.cardX &&
                         y >= m.top && y <= m.top + m.cardY && !table.m_flgPaused;
@@ -441,11 +442,11 @@ void TableInput::HoverHighlight(int x, int y) {
                  !(m_core.scorecard->GetDeclareSuitIfNotLed() && m_core.playfield->SuitLed(m_core.trickcard->EffectiveSuit(card)));
     else
       playable = card != kNoCard && table.IsValidPlay(slot, 0, false);
-    highlight = playable ? slot : -2;
+    highlight = playable ? slot : kNone;
   } else if (state == GameState::NewPass && InKittyBox(x, y)) {
     const int entry = KittyEntryAt(x, y);
     const bool allRaised = hand.GetPassSelectCount() >= hand.CountCardsKitty();
-    highlight = entry >= 0 && !allRaised ? kSelectKittyBase + entry : -2;
+    highlight = entry >= 0 && !allRaised ? kSelectKittyBase + entry : kNone;
   }
   if (highlight != hand.m_iHighLight) {
     hand.m_iHighLight = highlight;
@@ -469,7 +470,7 @@ void TableInput::MouseMove(int x, int y, long tick) {
     const std::string tip = BidGridTip(x, y);
     if (tip != m_core.table->GetStatbarText()) m_core.table->SetStatbarText(tip);
   }
-  if (m_iDraggingCard != -2) {
+  if (m_iDraggingCard != kNone) {
     DragTo(x, y);
     return;
   }

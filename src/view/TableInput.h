@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <string>
 
+#include "cards/Vocabulary.h"
+
 namespace fh {
 
 class Core;
@@ -75,7 +77,7 @@ class TableInput {
   void KeyPress(int qtKey);
   void KeyUp(int qtKey, KeyModifiers mods);
 
-  // The slot of South's hand being dragged in manual sort order, -2 none.
+  // The slot of South's hand being dragged in manual sort order, or kNone.
   int DraggingSlot() const { return m_iDraggingCard; }
   // Hover highlighting is off until the next click.
   bool m_flgIgnoreMouseMove = false;
@@ -90,17 +92,17 @@ class TableInput {
     double step = 0;
   };
   HandMetrics SouthHand() const;
-  // Slot of South's hand shown at a display position; -2 none.
+  // Slot of South's hand shown at a display position, or kNone.
   int SlotAtPosition(int position) const;
   int PositionOfSlot(int slot) const;
   int PositionAt(const HandMetrics& m, int x) const;
   bool SouthBids() const;
   bool InBidGrid(int x, int y) const;
-  // The bid of the grid button under the point (pass -3, Misere, Open Misere
-  // or a contract); -2 none.
+  // The bid of the grid button under the point (pass, Misere, Open Misere or
+  // a contract), or kBidNone.
   int GridBid(int x, int y) const;
   bool InKittyBox(int x, int y) const;
-  // Kitty entry under the point, -2 none.
+  // Kitty entry under the point, or kNone.
   int KittyEntryAt(int x, int y) const;
   bool BidGridClick(int x, int y);
   bool KittyClick(int x, int y);
@@ -120,7 +122,7 @@ class TableInput {
   float m_scale = 1.0f;
 
   bool m_flgFirstMouseDown = false;
-  int m_iDraggingCard = -2;
+  int m_iDraggingCard = kNone;
   bool m_flgDragMoved = false;
   int m_iLastKey = 0;
   long m_lastMoveTick = -1000;

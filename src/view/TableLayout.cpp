@@ -120,7 +120,7 @@ TableGeometry ComputeTableGeometry(const LayoutInput& in) {
   g.grid.bottom = g.grid.top + 6 * g.gridCellH;
 
   // The taunt label.
-  if (in.tauntSeat >= 0 && in.tauntSeat <= 3) {
+  if (in.tauntSeat >= 0 && in.tauntSeat < kSeatCount) {
     g.tauntTop = g.faceY[in.tauntSeat] + 85;
     g.tauntLeft = g.faceX[in.tauntSeat] + in.frameW / 2 - in.tauntW / 2;
   } else {

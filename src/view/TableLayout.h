@@ -4,6 +4,8 @@
 // view settings, so it can be checked at any size without a window.
 #include <array>
 
+#include "cards/Vocabulary.h"
+
 namespace fh {
 
 struct LayoutInput {
@@ -27,7 +29,7 @@ struct LayoutInput {
   bool viewAllCards = false;
   bool viewPartnersCards = false;  // North's cards face up
   int tauntW = 0, tauntH = 0;
-  int tauntSeat = -2;              // the seat whose taunt the label shows, -2 none
+  int tauntSeat = kNone;           // the seat whose taunt the label shows, or kNone
 
   bool operator==(const LayoutInput&) const = default;
 };

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "cards/GameState.h"
+#include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "view/BrassButton.h"
 #include "view/Raster.h"
 #include "view/TableLayout.h"
@@ -44,7 +46,7 @@ struct ViewSettings {
 
 // The bid panel (`clsBidCards`): the coach's recommended bid.
 struct BidPanelState {
-  int m_iBidHint = -2;
+  int m_iBidHint = kBidNone;
 };
 
 class TableScene {
@@ -100,7 +102,7 @@ class TableScene {
   // The seat's cards are shown face up.
   bool IsFaceUp(int seat) const;
   // Display positions of South's hand: slots in display order.
-  std::array<int, 17> SouthDisplayOrder(int& count) const;
+  std::array<int, clsHand::kMaxCardsInHand> SouthDisplayOrder(int& count) const;
   // The special mode label over the score pad; empty when none.
   std::string ModeLabel() const;
 
@@ -110,8 +112,8 @@ class TableScene {
   std::array<int, 4> dealShown{-1, -1, -1, -1};
   // The corner radius of the cards (measured on the card sheet).
   int cardRoundness = 3;
-  // South's hand slot being dragged in manual sort order, -2 none.
-  int draggingSlot = -2;
+  // South's hand slot being dragged in manual sort order, or kNone.
+  int draggingSlot = kNone;
 
  private:
   bool InPlayoutGame() const;

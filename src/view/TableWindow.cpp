@@ -1,3 +1,4 @@
+#include "cards/Vocabulary.h"
 #include "view/TableWindow.h"
 
 #include <QApplication>
@@ -304,8 +305,8 @@ bool frmView::ScaleBitmapBuffer(PictureSlot& slot, double heightFactor, double w
   if (!slot.HasPicture()) return false;
   // A picture is rescaled once after each load.
   if (slot.tag.find('*') != std::string::npos) return false;
-  double hf = heightFactor == -2 ? m_settings.drawScale : heightFactor;
-  double wf = widthFactor == -2 ? m_settings.drawScale : widthFactor;
+  double hf = heightFactor == kNone ? m_settings.drawScale : heightFactor;
+  double wf = widthFactor == kNone ? m_settings.drawScale : widthFactor;
   if (slot.tag.find("150.") != std::string::npos) {
     // A picture made for 150 % is scaled by the rest only.
     if (hf >= 1.5 && hf <= 2) hf = 1 + (hf - 1.5) * 0.666;
@@ -334,16 +335,16 @@ void frmView::ScaleBitmapBuffers() {
   bool changed = false;
   changed |= ScaleBitmapBuffer(p.deck, cardScale, cardScale, false);
   changed |= ScaleBitmapBuffer(p.cards, cardScale, cardScale, false);
-  if (ScaleBitmapBuffer(p.trickcard, -2, -2, false)) {
+  if (ScaleBitmapBuffer(p.trickcard, kNone, kNone, false)) {
     changed = true;
     m_layout.padH = SlotHeight(p.trickcard);
   }
   for (PictureSlot* slot : {&p.frame, &p.bidIcon, &p.dealIcon, &p.chatCard, &p.pieFly, &p.pieSplat,
                             &p.bidCircle, &p.bidCards, &p.bidOK, &p.longBidOK, &p.buttons[3]})
-    changed |= ScaleBitmapBuffer(*slot, -2, -2, false);
-  for (PictureSlot& arrow : p.arrows) changed |= ScaleBitmapBuffer(arrow, -2, -2, false);
-  for (int suit = 0; suit < 4; ++suit) changed |= ScaleBitmapBuffer(p.suits[suit], -2, -2, false);
-  changed |= ScaleBitmapBuffer(p.coach, -2, -2, false);
+    changed |= ScaleBitmapBuffer(*slot, kNone, kNone, false);
+  for (PictureSlot& arrow : p.arrows) changed |= ScaleBitmapBuffer(arrow, kNone, kNone, false);
+  for (int suit = 0; suit < kPlainSuits; ++suit) changed |= ScaleBitmapBuffer(p.suits[suit], kNone, kNone, false);
+  changed |= ScaleBitmapBuffer(p.coach, kNone, kNone, false);
   if (p.cards.HasPicture() && m_core->deck) {
     m_core->deck->m_iCardX = SlotWidth(p.cards) / 14;
     m_core->deck->m_iCardY = SlotHeight(p.cards) / 4;
@@ -398,7 +399,7 @@ void frmView::PaintForm() {
     const int base = m_geo.cardsTop[0] - static_cast<int>(30 * m_settings.drawScale);
     for (int i = 0; i < cards - 1; ++i) {
       const int lift = static_cast<int>(100 * std::sin(double(i) / (cards - 1) * 22.0 / 7.0));
-      m_scene->DrawCard(m_view, -2, left + i * overlap, base - CardSize().height() - lift, false,
+      m_scene->DrawCard(m_view, kNoCard, left + i * overlap, base - CardSize().height() - lift, false,
                         Qt::black, 255);
     }
   }
@@ -438,7 +439,7 @@ void frmView::AdaptToPaintSpeed(double elapsed) {
 
 void frmView::ShowTaunt(const std::string& text, int seat) {
   m_strTaunt = text;
-  m_iTauntSeat = text.empty() ? -2 : seat;
+  m_iTauntSeat = text.empty() ? kNone : seat;
   RefreshView();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/Vocabulary.h"
 #include "platform/qt/QtHost.h"
 #include "view/Animate.h"
 #include "cards/GameState.h"
@@ -80,8 +81,8 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   bool CommandsEnabled() const { return m_flgCommandsEnabled; }
 
   // The floating label (taunts, notices): a boxed text by a seat's face, or
-  // above South's cards for seat -2. An empty text hides it.
-  void ShowTaunt(const std::string& text, int seat = -2);
+  // above South's cards for seat kNone. An empty text hides it.
+  void ShowTaunt(const std::string& text, int seat = kNone);
   const std::string& TauntText() const { return m_strTaunt; }
 
   // --- the deferred-action timer ---
@@ -104,7 +105,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   void DrawRegion(int x, int y, int w, int h);
   // Rescales the skin's pictures to the drawing scale.
   void ScaleBitmapBuffers();
-  // Rescales one picture; factors of -2 mean the drawing scale, above 2 a
+  // Rescales one picture; factors of kNone mean the drawing scale, above 2 a
   // size in pixels. Returns whether it changed.
   bool ScaleBitmapBuffer(PictureSlot& slot, double heightFactor, double widthFactor, bool force);
 
@@ -189,7 +190,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   bool m_flgStatbarContrast = false;
   std::string m_strPrompt;
   std::string m_strTaunt;
-  int m_iTauntSeat = -2;
+  int m_iTauntSeat = kNone;
   QTimer m_tmrRefresh;
   std::string m_strTimerTag;
   bool m_flgCommandsEnabled = false;

@@ -14,6 +14,7 @@
 #include "cards/CardModel.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "players/Player.h"
@@ -138,7 +139,7 @@ class TableInputTest : public ::testing::Test {
   int FirstLegalSlot() {
     for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot)
       if (hand().GetCard(0, slot) != kNoCard && pf().IsValidPlay(slot, 0)) return slot;
-    return -2;
+    return kNone;
   }
   int SelectedDiscards() {
     const std::string selection = hand().GetPassSelectionString();
@@ -437,20 +438,20 @@ class SouthToPlay : public TableInputTest {
 TEST_F(SouthToPlay, HoveringRaisesOnlyCardsThatMayBePlayed) {
   pf().SetLeader(3);
   pf().AddCard(3, hand().GetCard(3, 0));  // East leads
-  int legal = -2, illegal = -2;
+  int legal = kNone, illegal = kNone;
   for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) {
     if (hand().GetCard(0, slot) == kNoCard) continue;
     (pf().IsValidPlay(slot, 0) ? legal : illegal) = slot;
   }
-  ASSERT_NE(legal, -2);
+  ASSERT_NE(legal, kNone);
   MoveTo(CardPoint(legal));
   EXPECT_EQ(hand().m_iHighLight, legal);
-  if (illegal != -2) {
+  if (illegal != kNone) {
     MoveTo(CardPoint(illegal));
-    EXPECT_EQ(hand().m_iHighLight, -2);
+    EXPECT_EQ(hand().m_iHighLight, kNone);
   }
   MoveTo(TableCentre());
-  EXPECT_EQ(hand().m_iHighLight, -2);
+  EXPECT_EQ(hand().m_iHighLight, kNone);
 }
 
 TEST_F(SouthToPlay, DraggingInManualOrderMovesTheCard) {
@@ -483,7 +484,7 @@ TEST_F(SouthToPlay, TheHintButtonAndCtrlHAskTheCoach) {
     EXPECT_TRUE(core.aiShared->m_flgHinting);
     EXPECT_EQ(core.aiShared->m_strHintText.rfind("Hugo suggests you lead the ", 0), 0u) << core.aiShared->m_strHintText;
     // The suggested card pops up; the flow still waits for South's choice.
-    EXPECT_NE(hand().GetCardPopup(), -2);
+    EXPECT_NE(hand().GetCardPopup(), kNone);
     EXPECT_TRUE(table().m_flgNotSelected);
   }
 }

@@ -3,6 +3,7 @@
 #include "ViewTestSupport.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "media/SkinManager.h"
@@ -84,8 +85,8 @@ TEST_F(TableRender, ShowingAllCardsTurnsTheOtherHandsUp) {
   const int x = view->View().width() - 12 - cx + cx / 2;
   bool faceUp = false;
   for (int slot = 0; slot < clsHand::kMaxCardsInHand && !faceUp; ++slot) {
-    const int card = core.hand->GetCard(3, slot);
-    if (card != -2) faceUp = view->View().pixel(x, g.cardsTop[3] + 10) != BackPixel(cx / 2, 10);
+    const int card = core.hand->GetCard(kEast, slot);
+    if (card != kNoCard) faceUp = view->View().pixel(x, g.cardsTop[kEast] + 10) != BackPixel(cx / 2, 10);
   }
   EXPECT_TRUE(faceUp);
 }
