@@ -1,3 +1,4 @@
+#include "cards/Vocabulary.h"
 #include "sim/HandRecorder.h"
 
 #include "cards/CardModel.h"
@@ -111,9 +112,9 @@ std::string RulesJson(const clsScorecard& sc) {
 }  // namespace
 
 std::string HandRecorder::SideName(int side) const {
-  if (side == 200) return "NS";
-  if (side == 100) return "WE";
-  return side >= 0 && side <= 3 ? SeatLetter(side) : std::string();
+  if (side == kSideNorthSouth) return "NS";
+  if (side == kSideWestEast) return "WE";
+  return side >= 0 && side < kSeatCount ? SeatLetter(side) : std::string();
 }
 
 void HandRecorder::StartDeal() {
@@ -125,7 +126,8 @@ void HandRecorder::StartDeal() {
   record.rules = RulesJson(sc);
   for (int seat = 0; seat < 4; ++seat)
     if (!m_core->player->IsNotPlaying(seat)) record.playing.push_back(seat);
-  for (int i = 0; i < 4; ++i) m_scoresBefore[i] = sc.GetScore(sc.m_flgIsTeams ? (i == 0 ? 200 : 100) : i);
+  for (int i = 0; i < kSeatCount; ++i)
+    m_scoresBefore[i] = sc.GetScore(sc.m_flgIsTeams ? (i == 0 ? kSideNorthSouth : kSideWestEast) : i);
   m_record = record;
   m_captured = m_contracted = m_farmers = false;
   m_jokerSuits.fill(kNone);
@@ -153,7 +155,7 @@ void HandRecorder::CaptureDeal(bool fromCurrentHands) {
 void HandRecorder::CaptureContract() {
   clsTrickcard& tc = *m_core->trickcard;
   m_record->maker = tc.GetMaker();
-  m_record->contract = m_record->maker >= 0 ? tc.GetBid(m_record->maker) : kNone;
+  m_record->contract = m_record->maker >= 0 ? tc.GetBid(m_record->maker) : kBidNone;
   m_record->contractText = m_record->maker >= 0 ? tc.BidHistoryEntry(m_record->contract) : std::string();
   m_record->trump = tc.m_iTrumpsuit;
   m_record->alone = tc.GetGoAlone();
@@ -255,7 +257,7 @@ void HandRecorder::Finish(bool gameOver, int winner) {
   }
 
   if (sc.m_flgIsTeams) {
-    const int ns = sc.GetScore(200), we = sc.GetScore(100);
+    const int ns = sc.GetScore(kSideNorthSouth), we = sc.GetScore(kSideWestEast);
     r.points = {{"NS", ns - m_scoresBefore[0]}, {"WE", we - m_scoresBefore[1]}};
     r.scores = {{"NS", ns}, {"WE", we}};
   } else {

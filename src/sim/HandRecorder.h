@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/Vocabulary.h"
 #include "platform/core/HeadlessHost.h"
 
 namespace fh {
@@ -24,28 +25,28 @@ namespace sim {
 struct HandRecord {
   int game = 0;
   int hand = 0;
-  int dealer = -2;
+  int dealer = kNone;
   long dealNumber = 0;
   std::string rules;  // the rules object, already written as JSON
   std::vector<int> playing;
-  std::array<std::vector<int>, 4> dealt;
+  std::array<std::vector<int>, kSeatCount> dealt;
   std::vector<int> kitty;
   std::string bids;
   std::string redeal;  // "" when the hand was played
-  int maker = -2;
-  int contract = -2;
+  int maker = kNone;
+  int contract = kBidNone;
   std::string contractText;  // as the bid history writes it ("7H", "M")
-  int trump = -2;
-  int alone = -2;
+  int trump = kNone;
+  int alone = kNone;
   std::vector<int> discards;
   struct Trick {
-    int leader = -2;
+    int leader = kNone;
     std::vector<std::pair<int, int>> plays;  // seat, card
-    int jokerSuit = -2;
-    int winner = -2;
+    int jokerSuit = kNone;
+    int winner = kNone;
   };
   std::vector<Trick> tricks;
-  std::array<int, 4> taken{};
+  std::array<int, kSeatCount> taken{};
   std::vector<std::pair<std::string, int>> points;
   std::vector<std::pair<std::string, int>> scores;
   std::vector<std::string> result;
@@ -86,7 +87,7 @@ class HandRecorder : public HeadlessHost {
   bool m_captured = false;
   bool m_contracted = false;
   bool m_farmers = false;
-  std::array<int, 4> m_scoresBefore{};
+  std::array<int, kSeatCount> m_scoresBefore{};
   std::array<int, 17> m_jokerSuits{};
 };
 

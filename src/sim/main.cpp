@@ -15,6 +15,7 @@
 #include "ai/Bot.h"
 #include "cards/CardModel.h"
 #include "cards/Deck.h"
+#include "cards/Vocabulary.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -241,7 +242,8 @@ int main(int argc, char** argv) {
     const int winner = core.engine->LastWinner();
     host.GameOver(winner);
     ++games;
-    const std::string side = winner == 200 ? "NS" : winner == 100 ? "WE" : GetSeatName(winner).substr(0, 1);
+    const std::string side =
+        winner == kSideNorthSouth ? "NS" : winner == kSideWestEast ? "WE" : GetSeatName(winner).substr(0, 1);
     ++summary.wins[side];
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
