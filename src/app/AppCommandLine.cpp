@@ -5,6 +5,7 @@
 #include "ai/Bot.h"
 #include "app/App.h"
 #include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "players/Player.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -36,7 +37,7 @@ void App::ProcessCommandLine(const std::string& commandLine) {
   for (const CommandLineAction& action : request.actions) {
     switch (action.kind) {
       case CommandLineAction::kReset: {
-        if (m_core->bot) m_core->bot->ResetPersonalities(false, -2);
+        if (m_core->bot) m_core->bot->ResetPersonalities(false, kNone);
         std::error_code ec;
         std::filesystem::remove(AutoSavePath(StoredPlayerName()), ec);
         m_host->ShowMessage("All game options have now been reset to defaults.", kButtonsOk, "");

@@ -11,6 +11,7 @@
 #include "app/Version.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "flow/Engine.h"
 #include "flow/Network.h"
 #include "flow/Table.h"
@@ -252,7 +253,7 @@ void App::StepCreateDeck() {
   // A fresh deck has no random state: this seeds it from the tick count.
   m_core->deck->SeedRandom(0);
   if (m_newInstall)
-    m_core->bot->ResetPersonalities(false, -2);
+    m_core->bot->ResetPersonalities(false, kNone);
   else
     m_core->bot->LoadPersonalities();
 }
