@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "ai/Bot.h"
+#include "cards/Vocabulary.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -73,7 +74,7 @@ void SkinManager::ApplySkin(const std::string& skinPath) {
     settings.DeleteSetting("Skin", "Current");
     ResetPictureNames();
     if (sounds) sounds->ResetOptions();
-    if (m_core.bot) m_core.bot->ResetPersonalities(false, -2);
+    if (m_core.bot) m_core.bot->ResetPersonalities(false, kNone);
     LoadPics(false);
     if (links.refreshDifficulty) links.refreshDifficulty();
     if (links.setShadows) links.setShadows(true);
@@ -184,7 +185,7 @@ bool SkinManager::ApplySkinFile(const std::string& name, const std::string& file
     if (links.setShadows) links.setShadows(false);
     if (links.setFacesShown) links.setFacesShown(false);
   } else if (file.find("Default") != std::string::npos) {
-    if (m_core.bot) m_core.bot->ResetPersonalities(false, -2);
+    if (m_core.bot) m_core.bot->ResetPersonalities(false, kNone);
     if (links.setFacesShown) links.setFacesShown(true);
     if (links.setShadows) links.setShadows(true);
   }

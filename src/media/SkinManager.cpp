@@ -1,4 +1,5 @@
 // Loading the table's pictures.
+#include "cards/Vocabulary.h"
 #include "media/SkinManager.h"
 
 #include <system_error>
@@ -154,7 +155,7 @@ void SkinManager::LoadPics(bool buttonsOnly) {
     if (m_core.host.ShowMessage(text, kButtonsOkCancel, "Reset to defaults?") != kAnswerOk) return;
     if (links.resetAllOptions) links.resetAllOptions();
     ResetPictureNames();
-    if (m_core.bot) m_core.bot->ResetPersonalities(false, -2);
+    if (m_core.bot) m_core.bot->ResetPersonalities(false, kNone);
     if (links.resetStyles) links.resetStyles();
     if (links.reloadSounds) links.reloadSounds();
     m_ignorePictureFailures = true;
