@@ -14,6 +14,7 @@
 #include "ai/Bot.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -27,8 +28,6 @@
 namespace {
 
 using namespace fh;
-
-constexpr int kSouth = 0, kWest = 1, kNorth = 2, kEast = 3;
 
 // A deal of the 43-card Australian deck. The seat to decide is given by the
 // position; every seat is played by the strongest personality.

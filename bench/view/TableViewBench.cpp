@@ -9,6 +9,7 @@
 
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "cards/Vocabulary.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "platform/core/HeadlessHost.h"
@@ -34,14 +35,14 @@ struct Table {
     core.deck->ShuffleCards(4711);
     core.hand->SortHands();
     core.trickcard->SetBid(0, 260);
-    core.trickcard->SetBid(1, -3);
-    core.trickcard->SetBid(2, -3);
-    core.trickcard->SetBid(3, -3);
-    core.trickcard->SetTrumpsuit(1);
+    core.trickcard->SetBid(fh::kWest, fh::kBidPass);
+    core.trickcard->SetBid(fh::kNorth, fh::kBidPass);
+    core.trickcard->SetBid(fh::kEast, fh::kBidPass);
+    core.trickcard->SetTrumpsuit(fh::kClubs);
     core.engine->m_GameState = fh::GameState::NewTrick;
     for (int seat : {0, 1}) {
       core.playfield->AddCard(seat, core.hand->GetCard(seat, 0));
-      core.hand->SetCard(seat, 0, -2);
+      core.hand->SetCard(seat, 0, fh::kNoCard);
     }
     view = std::make_unique<fh::frmView>();
     view->SetCore(&core);
