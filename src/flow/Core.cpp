@@ -30,7 +30,9 @@ void Core::CreateNetwork() { Make(network, *this); }
 void Core::CreateTrickcard() { Make(trickcard, *this); }
 void Core::CreateHand() { Make(hand, *this); }
 void Core::CreatePlayer() { Make(player, *this); }
-void Core::CreateOpts() { Make(opts, *this); }
+void Core::CreateOpts() {
+  if (!opts) opts = std::make_unique<clsOpts>(host.Settings(), *engine);
+}
 void Core::CreateTable() { Make(table, *this); }
 void Core::CreateScorecard() { Make(scorecard, *this); }
 void Core::CreateAIShared() { Make(aiShared, *this); }

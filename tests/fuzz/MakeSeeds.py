@@ -248,10 +248,34 @@ def settings_seeds():
     write("settings_file", "empty.ini", "")
 
 
+# --- option strings ---------------------------------------------------------
+
+GAME_DEFAULTS = ("*Opts:,Players:4,Team:Y,GameVar:Aus,Am:N,Aus:Y,Bid:Y,CDj:42+1,CD:42,CH:10,FH:N,SD:N,S:Y,"
+                 "Ink:N,NT:Y,L:N,M7:N,M:Y,O8:N,OM:Y,DJ:Never,RB:N,BM:3S,Jk:1,JkSuit:-2,Redeal:None,RRd:Slams")
+SCORING_DEFAULTS = "MSD:490,PFT:10,PtOM:500,Neg:-500,SB:250,MWC:Y,8S:N,Hands:0"
+
+
+def option_seeds():
+    write("option_string", "defaults", GAME_DEFAULTS + "," + SCORING_DEFAULTS)
+    write("option_string", "cutthroat",
+          GAME_DEFAULTS.replace("Players:4", "Players:3").replace("Team:Y", "Team:N")
+          .replace("GameVar:Aus", "GameVar:Cut").replace("Aus:Y", "Aus:N").replace("CDj:42+1", "CDj:32+1"))
+    write("option_string", "saved_game",
+          GAME_DEFAULTS + ",D:3,N:Hugo-4(S1M2P2A1),W:Jingles-7(S3M3P3A3),E:Mavis,De:2000,Music:!C`\\Tunes,"
+          "s0:-,VP/VC:YN,Shadows/Anim:NY,MSD:0,G:450+25,Hcap:10,BotsEnd:True,")
+    write("option_string", "combined_overrides", "FH:N,Ink:N,Redeal:IF,FH:N,Mis:0,Mis:3,Mis:Mis 7/Open,CDj:44")
+    write("option_string", "odd_entries",
+          ",,*Opts:,:Y,junk,Team:,Players:3:4,CD:99999999999999,CH:-3,Jk:7,JkSuit:x,G:121,G:+,VarName:,"
+          "3P:Y,Cut:Y,CUT:N,Bid:N,GameVar:Canadian,RRd:Both,DJ:L,RB:E,BM:3T,\r\nDe:5\n0")
+    write("option_string", "empty", "")
+    write("option_string", "gfx", "Gfx")
+
+
 def main():
     # Some packages hold a name twice on purpose.
     warnings.filterwarnings("ignore", "Duplicate name")
-    for target in ["skin_file", "key_file", "skin_package", "command_line", "find_file", "settings_file"]:
+    for target in ["skin_file", "key_file", "skin_package", "command_line", "find_file", "settings_file",
+                   "option_string"]:
         shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
     skin_seeds()
     key_seeds()
@@ -259,6 +283,7 @@ def main():
     command_line_seeds()
     find_file_seeds()
     settings_seeds()
+    option_seeds()
 
 
 if __name__ == "__main__":
