@@ -264,7 +264,8 @@ TEST_F(PlayerTest, ProfileRoundTripThroughTheSettings) {
   EXPECT_EQ(store().GetSetting("Player options", "South"), "Ann");
   EXPECT_EQ(store().GetSetting("Profile", "Ann-Picture"), "5");
 
-  clsPlayer fresh(core);
+  clsPlayer fresh(*core.engine, host.Settings(), host.Folders());
+  fresh.UseScorecard(*core.scorecard);
   fresh.LoadProfileInfo("");
   EXPECT_EQ(fresh.GetMyOfflineName(), "Ann");
   EXPECT_EQ(fresh.GetFrom(0), "Hobart");
@@ -311,12 +312,13 @@ class TrickReactionTest : public PlayerTest {
     ASSERT_EQ(core.playfield->TrickWinner(), winner);
   }
   bool Happy(int seat) const { return core.engine->m_flgHappy[seat]; }
+  int React(int seat) { return players().CalcHappyAndTaunt(seat, *core.playfield, *core.trickcard, *core.deck); }
 };
 
 TEST_F(TrickReactionTest, NoTauntAtFrequencyZeroButPlayersStillSmile) {
   players().m_fltTauntFrequency = 0;
   PlayTrick(1);
-  for (int i = 0; i < 200; ++i) ASSERT_EQ(players().CalcHappyAndTaunt(1), -2);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(React(1), -2);
   EXPECT_TRUE(Happy(1));
   EXPECT_TRUE(Happy(3));
   EXPECT_FALSE(Happy(0));
@@ -336,7 +338,7 @@ TEST_F(TrickReactionTest, TauntKindFollowsWhoWon) {
     PlayTrick(c.winner);
     bool tauntSeen = false;
     for (int i = 0; i < 50; ++i) {
-      const int kind = players().CalcHappyAndTaunt(c.seat);
+      const int kind = React(c.seat);
       ASSERT_TRUE(kind == -2 || kind == c.kind) << kind;
       tauntSeen = tauntSeen || kind == c.kind;
     }
@@ -350,7 +352,7 @@ TEST_F(TrickReactionTest, CutthroatOpponentsAreNotMadeHappy) {
   UseThreePlayers();
   players().m_fltTauntFrequency = 0;
   PlayTrick(0);
-  players().CalcHappyAndTaunt(0);
+  React(0);
   EXPECT_TRUE(Happy(0));
   EXPECT_FALSE(Happy(1));
   EXPECT_FALSE(Happy(3));
