@@ -13,10 +13,10 @@ using namespace ai;
 
 namespace {
 
-constexpr int kPass = -3;
-constexpr int kMisere = 250, kOpenMisere = 490;
+// The lowest bid value of a contract (six Spades).
+constexpr int kLowestContractBid = 40;
 
-bool IsContractBid(int bid) { return bid >= 40 && bid != kMisere && bid != kOpenMisere; }
+bool IsContractBid(int bid) { return bid >= kLowestContractBid && bid != kBidMisere && bid != kBidOpenMisere; }
 
 }  // namespace
 
@@ -275,9 +275,9 @@ int clsAIEuchre::TricksInOtherSuits(int seat, int suit) {
 int clsAIEuchre::ChooseBid(int seat) {
   static const std::string kNoReason(".");
   m_strBidStrategy = kNoReason;
-  if (seat < 0 || seat > 3) return kPass;
+  if (seat < 0 || seat > 3) return kBidPass;
   m_game.aiShared->StartDecision(seat);
-  if (m_game.trickcard->GetBid(seat) == kPass) return kPass;
+  if (m_game.trickcard->GetBid(seat) == kBidPass) return kBidPass;
 
   int best = kNone, bestPoints = 0, bestCount = 0;
   for (int s = 0; s < 4; ++s) {
@@ -302,7 +302,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   clsHand& hand = *m_game.hand;
   clsPlayer& players = *m_game.player;
   clsAIShared& sh = *m_game.aiShared;
-  if (players.IsNotPlaying(seat)) return kPass;
+  if (players.IsNotPlaying(seat)) return kBidPass;
 
   const int pers = sh.GetPers(seat);
   const int skill = sh.GetSkill(pers);
@@ -340,10 +340,10 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   const bool pHigh = teams && partner >= 0 && highBidder == partner;
   const int cur = highBidder >= 0 ? tc.GetHighestBid(highBidder) : kNone;
   int curSuit = kNone, curTricks = 0;
-  if (cur == kMisere) {
+  if (cur == kBidMisere) {
     curSuit = kNoTrump;
     curTricks = 7;
-  } else if (cur == kOpenMisere) {
+  } else if (cur == kBidOpenMisere) {
     // Only ten Hearts or ten No Trump outbid Open Misere.
     curSuit = kNoTrump;
     curTricks = 10;
@@ -399,11 +399,11 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       if (own >= 5 - JokersInDeck(m_game)) --own;
       m_strBidStrategy = " since partner has bid.";
       if (own > 2 && CountedSuit(m_game, seat, pSuit) == 0) --own;
-      if (own == 1 && curTricks == 6 && pHigh && inkle) return kPass;
+      if (own == 1 && curTricks == 6 && pHigh && inkle) return kBidPass;
     }
   }
   if (nOppBids == 2 && curTricks > 7 && pHighest <= 0) partnerAdj -= 2;
-  if (cur > 0 && pHigh && value(curTricks, curSuit) >= need) return kPass;
+  if (cur > 0 && pHigh && value(curTricks, curSuit) >= need) return kBidPass;
 
   int total = 0, kittyAdj = 0, aggrAdj = 0, hold = 0, extra = 0;
   int level = std::max(curTricks, 6);
@@ -420,8 +420,8 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       if (curTricks > 7 && pHigh && !tc.WasSuitBidPreviously(seat, kAnySuit)) ++partnerAdj;
       partnerAdj = std::clamp(partnerAdj, 1, 4);
       const int partnerLast = tc.GetBid(partner);
-      if (partnerLast == kMisere) partnerAdj = 0;
-      if (partnerLast == kPass && partnerAdj > 1 && !partnerBidAny) --partnerAdj;
+      if (partnerLast == kBidMisere) partnerAdj = 0;
+      if (partnerLast == kBidPass && partnerAdj > 1 && !partnerBidAny) --partnerAdj;
       if (partnerAdj > 2 && curTricks < 7) partnerAdj = 2;
     }
     if (best == kNoTrump)
@@ -484,7 +484,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       playingSafe = true;
     }
     if (sc.GetScore(leftOpp) + value(level, curSuit) >= gameEnd && !pHigh && best != curSuit &&
-        (own > 0 || sc.GetBidMode() == "1") && cur != kMisere && !(level < 7 && inkle)) {
+        (own > 0 || sc.GetBidMode() == "1") && cur != kBidMisere && !(level < 7 && inkle)) {
       tentative = value(level, best);
       extra = level - total;
       if (!valid(value(level, best))) ++extra;
@@ -520,7 +520,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   }
 
   if (highBidder == seat) {
-    if (total < (skill >= 1 ? level : curTricks) + 2) return kPass;
+    if (total < (skill >= 1 ? level : curTricks) + 2) return kBidPass;
     total -= 2;
     m_strBidStrategy = " to get more points.";
   }
@@ -532,8 +532,8 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   }
 
   // Misere and Open Misere on a hand of low cards.
-  const bool misereValid = tc.IsBidValid(kMisere);
-  const int misereCeiling = sc.Get8SpadesOutbidsMisere() ? value(8, kSpades) : kMisere;
+  const bool misereValid = tc.IsBidValid(kBidMisere);
+  const int misereCeiling = sc.Get8SpadesOutbidsMisere() ? value(8, kSpades) : kBidMisere;
   if (skill >= 1 && own <= 3 && misereValid && cur < misereCeiling && (curTricks >= 7 || !sc.GetMisereAfter7())) {
     const int low = m_game.deck->LowRankInDeck();
     int dangers = jokersHeld;
@@ -561,9 +561,9 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       }
       dangers += d;
     }
-    if (openSafe && dangers == 0 && tc.IsBidValid(kOpenMisere)) return kOpenMisere;
+    if (openSafe && dangers == 0 && tc.IsBidValid(kBidOpenMisere)) return kBidOpenMisere;
     const int allowance = kitty / 2 + (sh.GetAggress(pers) == 2 ? 1 : 0) + ((curTricks > 6 && !pHigh) ? 1 : 0);
-    if (!(allowance < (playingSafe ? 1 : 0) + dangers && !openSafe)) return kMisere;
+    if (!(allowance < (playingSafe ? 1 : 0) + dangers && !openSafe)) return kBidMisere;
   }
 
   // No Trump rather than a thin suit.
@@ -573,7 +573,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
     if (honours > 3 || (honours > 2 && teams && pHighest <= 0)) best = kNoTrump;
   }
 
-  int bid = kPass;
+  int bid = kBidPass;
   total = std::min(total, 10);
   if (total > 5) {
     const int v = value(total, best);
@@ -590,7 +590,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   }
 
   // Screw the dealer: the dealer may not pass when nobody has bid.
-  if (bid == kPass && players.GetDealer() == seat && !tc.GetBidHistory().empty() && cur < value(6, kSpades) &&
+  if (bid == kBidPass && players.GetDealer() == seat && !tc.GetBidHistory().empty() && cur < value(6, kSpades) &&
       sc.IsScrewDealer())
     bid = value(6, best);
   return bid;
