@@ -13,10 +13,10 @@ using namespace ai;
 
 namespace {
 
-constexpr int kPass = -3;
-constexpr int kMisere = 250, kOpenMisere = 490;
+// The lowest bid value of a contract (six Spades).
+constexpr int kLowestContractBid = 40;
 
-bool IsContractBid(int bid) { return bid >= 40 && bid != kMisere && bid != kOpenMisere; }
+bool IsContractBid(int bid) { return bid >= kLowestContractBid && bid != kBidMisere && bid != kBidOpenMisere; }
 
 }  // namespace
 
@@ -27,17 +27,17 @@ int clsAIEuchre::RandomBetween(int a, int b) {
 
 int clsAIEuchre::SuitPoints(int seat, int suit, int /*upcard*/) {
   if (seat < 0 || suit < 0 || suit > 3) return 0;
-  clsHand& hand = *m_core.hand;
-  clsTrickcard& tc = *m_core.trickcard;
+  clsHand& hand = *m_game.hand;
+  clsTrickcard& tc = *m_game.trickcard;
   const int colour = (suit + 2) % 4;
   const bool lb = hand.HasCard(seat, colour, kJack);
   const bool rb = hand.HasCard(seat, suit, kJack);
   const bool holdsSuitAce = hand.HasCard(seat, suit, kAce);
-  int cnt = CountedSuit(m_core, seat, suit);
+  int cnt = CountedSuit(m_game, seat, suit);
   int aces = 0, voids = 0, sideVoids = 0;
   for (int s = 0; s < 4; ++s) {
     if (hand.HasCard(seat, s, kAce)) ++aces;
-    if (CountedSuit(m_core, seat, s) == 0) {
+    if (CountedSuit(m_game, seat, s) == 0) {
       ++voids;
       if (s != suit) ++sideVoids;
     }
@@ -72,7 +72,7 @@ int clsAIEuchre::SuitPoints(int seat, int suit, int /*upcard*/) {
       if (!holdsSuitAce) {
         t += cnt < 2 ? 2 : aces + 3;
       } else {
-        t += JokersInDeck(m_core) == 0 ? 3 : 2;
+        t += JokersInDeck(m_game) == 0 ? 3 : 2;
         t += aces;
         if (cnt < 2) --t;
         if (cnt >= 2) t += voids;
@@ -87,15 +87,15 @@ int clsAIEuchre::SuitPoints(int seat, int suit, int /*upcard*/) {
 
   const int z = t;
   if (sideVoids >= 2 && cnt >= sideVoids + 1) t += sideVoids;
-  if (m_core.player->GetDealer() == m_core.player->NextPlayer(seat)) ++t;
+  if (m_game.player->GetDealer() == m_game.player->NextPlayer(seat)) ++t;
   if (cnt <= 2 && !lb && !rb) --t;
   t += aces - (holdsSuitAce ? 1 : 0);
 
-  const int skill = m_core.aiShared->GetSkill(m_core.aiShared->GetPers(seat));
+  const int skill = m_game.aiShared->GetSkill(m_game.aiShared->GetPers(seat));
   if (skill == 0) t += RandomBetween(0, 4) - 2;
 
-  const bool teams = IsTeams(m_core);
-  const bool tutorial = TutorialRunning(m_core);
+  const bool teams = IsTeams(m_game);
+  const bool tutorial = TutorialRunning(m_game);
   const int left = (seat + 1) % 4, partner = (seat + 2) % 4, right = (seat + 3) % 4;
   const bool partnerHigh = teams && tc.GetHighBidder() == partner;
   if (tc.WasSuitBidPreviously(left, suit)) t -= 2;
@@ -116,23 +116,23 @@ int clsAIEuchre::SuitPoints(int seat, int suit, int /*upcard*/) {
   }
   if (tc.WasSuitBidPreviously(right, colour)) t -= 1;
 
-  if (cnt >= 4 && m_core.aiShared->ShortSuitCount(seat) <= 1 && !tc.WasSuitBidPreviously(seat, kAnySuit))
+  if (cnt >= 4 && m_game.aiShared->ShortSuitCount(seat) <= 1 && !tc.WasSuitBidPreviously(seat, kAnySuit))
     t += 2 * cnt - 6;
   return cnt <= 2 ? t - 2 : t;
 }
 
 int clsAIEuchre::EstimateNoTrumpTricks(int seat) {
-  if (seat < 0 || !m_core.scorecard->IsNoTrumpOk()) return 0;
-  clsHand& hand = *m_core.hand;
-  clsAIShared& sh = *m_core.aiShared;
-  const int low = m_core.deck->LowRankInDeck();
+  if (seat < 0 || !m_game.scorecard->IsNoTrumpOk()) return 0;
+  clsHand& hand = *m_game.hand;
+  clsAIShared& sh = *m_game.aiShared;
+  const int low = m_game.deck->LowRankInDeck();
   int aces = 0;
   for (int s = 0; s < 4; ++s)
     if (hand.HasCard(seat, s, kAce)) ++aces;
 
   int t = 0;
   for (int s = 0; s < 4; ++s) {
-    const int cnt = CountedSuit(m_core, seat, s);
+    const int cnt = CountedSuit(m_game, seat, s);
     for (int r = kAce; r >= low; --r) {
       if (hand.HasCard(seat, s, r)) {
         ++t;
@@ -145,17 +145,17 @@ int clsAIEuchre::EstimateNoTrumpTricks(int seat) {
     }
   }
 
-  if (IsTeams(m_core) && sh.ShortSuitCount(seat) == 0) {
-    const int partner = m_core.player->GetPartner(seat);
-    if (partner >= 0 && m_core.trickcard->WasSuitBidPreviously(partner, sh.ShortestSuit(seat))) ++t;
+  if (IsTeams(m_game) && sh.ShortSuitCount(seat) == 0) {
+    const int partner = m_game.player->GetPartner(seat);
+    if (partner >= 0 && m_game.trickcard->WasSuitBidPreviously(partner, sh.ShortestSuit(seat))) ++t;
   }
   const int longest = sh.LongestSuit(seat);
-  const int length = CountedSuit(m_core, seat, longest);
+  const int length = CountedSuit(m_game, seat, longest);
   if (length >= 5 && aces >= 2 && hand.HasCard(seat, longest, kAce) && !hand.HasCard(seat, longest, kQueen))
     t += (length - (hand.HasCard(seat, longest, kKing) ? 1 : 0) - 1) / 2;
 
   const int jokersHeld = hand.CountJokers(seat);
-  if (JokersInDeck(m_core) > jokersHeld) {
+  if (JokersInDeck(m_game) > jokersHeld) {
     if (t > 9 || aces < 4) --t;
     if (t > 4) {
       if (aces < 4) --t;
@@ -178,17 +178,17 @@ int clsAIEuchre::EstimateNoTrumpTricks(int seat) {
 int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
   if (seat < 0 || suit < 0 || suit > 4) return 0;
   if (suit == kNoTrump) return -EstimateNoTrumpTricks(seat);
-  clsHand& hand = *m_core.hand;
-  clsAIShared& sh = *m_core.aiShared;
-  const bool jokerDeck = JokersInDeck(m_core) > 0;
+  clsHand& hand = *m_game.hand;
+  clsAIShared& sh = *m_game.aiShared;
+  const bool jokerDeck = JokersInDeck(m_game) > 0;
   const bool rb = hand.HasCard(seat, suit, kJack);
   const bool lb = hand.HasCard(seat, (suit + 2) % 4, kJack);
   const bool jk = hand.CountJokers(seat) > 0;
   int nt = compareNT ? EstimateNoTrumpTricks(seat) : -99;
-  int cnt = CountedSuit(m_core, seat, suit) + (jk ? 1 : 0);
+  int cnt = CountedSuit(m_game, seat, suit) + (jk ? 1 : 0);
 
   // The joker is counted once in cnt and left out of the rank counts.
-  HideGuard guard(m_core);
+  HideGuard guard(m_game);
   guard.HideCard(seat, kLowJoker);
   guard.HideCard(seat, kHighJoker);
   const auto above = [&](int r) { return sh.AboveRankCount(seat, suit, r); };
@@ -204,7 +204,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
     if (cnt < 4 && jokerDeck && t > 1 && !jk) --t;
     if (lb) ++t;
     if (t > 2 && below(kJack) > 1) ++t;
-    for (int r = kTen; r >= m_core.deck->LowRankInDeck(); --r) {
+    for (int r = kTen; r >= m_game.deck->LowRankInDeck(); --r) {
       if (!hand.HasCard(seat, suit, r) || !rb || !lb || !(!jokerDeck || jk)) break;
       ++t;
     }
@@ -228,7 +228,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
       if (s == suit) continue;
       if (hand.HasCard(seat, s, kAce)) {
         for (int r = kAce; r >= 0 && hand.HasCard(seat, s, r); --r) ++side;
-      } else if (hand.HasCard(seat, s, kKing) && CountedSuit(m_core, seat, s) >= 2) {
+      } else if (hand.HasCard(seat, s, kKing) && CountedSuit(m_game, seat, s) >= 2) {
         ++side;
       }
     }
@@ -240,7 +240,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
 
   if (jokerDeck && t >= 1 && !jk) {
     if (!shortSide && !rb && !lb) --t;
-    if (!IsTeams(m_core) && !m_core.trickcard->WasSuitBidPreviously((seat + 2) % 4, kAnySuit) && t + 2 >= nt) nt -= 2;
+    if (!IsTeams(m_game) && !m_game.trickcard->WasSuitBidPreviously((seat + 2) % 4, kAnySuit) && t + 2 >= nt) nt -= 2;
     if (t >= 3 && !rb && !lb) t = 2;
   }
 
@@ -252,8 +252,8 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
 
 int clsAIEuchre::TricksInOtherSuits(int seat, int suit) {
   if (seat < 0) return 0;
-  clsHand& hand = *m_core.hand;
-  const int trump = Trump(m_core);
+  clsHand& hand = *m_game.hand;
+  const int trump = Trump(m_game);
   int tricks = 0;
   for (int s = 0; s < 4; ++s) {
     if (s == suit || s == trump) continue;
@@ -261,7 +261,7 @@ int clsAIEuchre::TricksInOtherSuits(int seat, int suit) {
     // close the gaps.
     for (int r = kAce; r >= 0; --r) {
       const int card = MakeCard(r, s);
-      if (ESuit(m_core, card) != s) continue;  // the left bower is a trump
+      if (ESuit(m_game, card) != s) continue;  // the left bower is a trump
       if (hand.HasCardValue(seat, card)) {
         ++tricks;
         continue;
@@ -275,14 +275,14 @@ int clsAIEuchre::TricksInOtherSuits(int seat, int suit) {
 int clsAIEuchre::ChooseBid(int seat) {
   static const std::string kNoReason(".");
   m_strBidStrategy = kNoReason;
-  if (seat < 0 || seat > 3) return kPass;
-  m_core.aiShared->StartDecision(seat);
-  if (m_core.trickcard->GetBid(seat) == kPass) return kPass;
+  if (seat < 0 || seat > 3) return kBidPass;
+  m_game.aiShared->StartDecision(seat);
+  if (m_game.trickcard->GetBid(seat) == kBidPass) return kBidPass;
 
   int best = kNone, bestPoints = 0, bestCount = 0;
   for (int s = 0; s < 4; ++s) {
     const int points = SuitPoints(seat, s, kNoCard);
-    const int count = CountedSuit(m_core, seat, s);
+    const int count = CountedSuit(m_game, seat, s);
     if (points > bestPoints || (points == bestPoints && count > bestCount)) {
       best = s;
       bestPoints = points;
@@ -290,24 +290,24 @@ int clsAIEuchre::ChooseBid(int seat) {
     }
   }
   // No suit scored: judge the longest suit (and No Trump beside it).
-  if (best == kNone) best = m_core.aiShared->LongestSuit(seat);
+  if (best == kNone) best = m_game.aiShared->LongestSuit(seat);
   const int bid = ChooseBid500(seat, best, bestPoints);
-  m_core.hand->UnHideAllCards(seat);
+  m_game.hand->UnHideAllCards(seat);
   return bid;
 }
 
 int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
-  clsTrickcard& tc = *m_core.trickcard;
-  clsScorecard& sc = *m_core.scorecard;
-  clsHand& hand = *m_core.hand;
-  clsPlayer& players = *m_core.player;
-  clsAIShared& sh = *m_core.aiShared;
-  if (players.IsNotPlaying(seat)) return kPass;
+  clsTrickcard& tc = *m_game.trickcard;
+  clsScorecard& sc = *m_game.scorecard;
+  clsHand& hand = *m_game.hand;
+  clsPlayer& players = *m_game.player;
+  clsAIShared& sh = *m_game.aiShared;
+  if (players.IsNotPlaying(seat)) return kBidPass;
 
   const int pers = sh.GetPers(seat);
   const int skill = sh.GetSkill(pers);
-  const bool teams = IsTeams(m_core);
-  const bool tutorial = TutorialRunning(m_core);
+  const bool teams = IsTeams(m_game);
+  const bool tutorial = TutorialRunning(m_game);
   const bool inkle = sc.IsInkle();
   const int kitty = hand.GetKittySize();
   const int jokersHeld = hand.CountJokers(seat);
@@ -340,10 +340,10 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   const bool pHigh = teams && partner >= 0 && highBidder == partner;
   const int cur = highBidder >= 0 ? tc.GetHighestBid(highBidder) : kNone;
   int curSuit = kNone, curTricks = 0;
-  if (cur == kMisere) {
+  if (cur == kBidMisere) {
     curSuit = kNoTrump;
     curTricks = 7;
-  } else if (cur == kOpenMisere) {
+  } else if (cur == kBidOpenMisere) {
     // Only ten Hearts or ten No Trump outbid Open Misere.
     curSuit = kNoTrump;
     curTricks = 10;
@@ -384,7 +384,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       partnerAdj += 2;
       supported = true;
     } else if (sup + 2 < own) {
-      const bool keep = CountedSuit(m_core, seat, best) > 3 || best == kNoTrump;
+      const bool keep = CountedSuit(m_game, seat, best) > 3 || best == kNoTrump;
       if (!keep && EstimateNoTrumpTricks(seat) + jokersHeld < 2) {
         partnerAdj = -1;
         m_strBidStrategy = " to show better suit.";
@@ -392,18 +392,18 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
     } else {
       own = sup + jokersHeld;
       const bool colourJack = hand.HasCard(seat, pSuit, kJack) || hand.HasCard(seat, (pSuit + 2) % 4, kJack);
-      if (colourJack && CountedSuit(m_core, seat, pSuit) > 0) ++own;
+      if (colourJack && CountedSuit(m_game, seat, pSuit) > 0) ++own;
       best = pSuit;
       partnerAdj += 2;
       supported = true;
-      if (own >= 5 - JokersInDeck(m_core)) --own;
+      if (own >= 5 - JokersInDeck(m_game)) --own;
       m_strBidStrategy = " since partner has bid.";
-      if (own > 2 && CountedSuit(m_core, seat, pSuit) == 0) --own;
-      if (own == 1 && curTricks == 6 && pHigh && inkle) return kPass;
+      if (own > 2 && CountedSuit(m_game, seat, pSuit) == 0) --own;
+      if (own == 1 && curTricks == 6 && pHigh && inkle) return kBidPass;
     }
   }
   if (nOppBids == 2 && curTricks > 7 && pHighest <= 0) partnerAdj -= 2;
-  if (cur > 0 && pHigh && value(curTricks, curSuit) >= need) return kPass;
+  if (cur > 0 && pHigh && value(curTricks, curSuit) >= need) return kBidPass;
 
   int total = 0, kittyAdj = 0, aggrAdj = 0, hold = 0, extra = 0;
   int level = std::max(curTricks, 6);
@@ -420,8 +420,8 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       if (curTricks > 7 && pHigh && !tc.WasSuitBidPreviously(seat, kAnySuit)) ++partnerAdj;
       partnerAdj = std::clamp(partnerAdj, 1, 4);
       const int partnerLast = tc.GetBid(partner);
-      if (partnerLast == kMisere) partnerAdj = 0;
-      if (partnerLast == kPass && partnerAdj > 1 && !partnerBidAny) --partnerAdj;
+      if (partnerLast == kBidMisere) partnerAdj = 0;
+      if (partnerLast == kBidPass && partnerAdj > 1 && !partnerBidAny) --partnerAdj;
       if (partnerAdj > 2 && curTricks < 7) partnerAdj = 2;
     }
     if (best == kNoTrump)
@@ -454,7 +454,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
         hold = std::min(hold, 1);
       else if (tutorial)
         hold = std::min(hold, 3);
-      else if (own + partnerAdj + kittyAdj > 8 || (hold > 1 && jokersHeld == JokersInDeck(m_core)))
+      else if (own + partnerAdj + kittyAdj > 8 || (hold > 1 && jokersHeld == JokersInDeck(m_game)))
         hold = 1;
       else
         hold = std::min(hold, 2);
@@ -465,10 +465,10 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       hold = total - level - (value(level, best) < pHighest ? 1 : 0);
       hold = std::max(hold, 0);
       if (hold > 1) --hold;
-      if (curSuit >= 0 && curSuit <= 3 && CountedSuit(m_core, seat, curSuit) > 2 && own < 3 &&
+      if (curSuit >= 0 && curSuit <= 3 && CountedSuit(m_game, seat, curSuit) > 2 && own < 3 &&
           sh.ShortSuitCount(seat) <= 1)
         --hold;
-      if (best == curSuit && (best == kNoTrump || CountedSuit(m_core, seat, best) >= 3) && level == 6 && !tutorial &&
+      if (best == curSuit && (best == kNoTrump || CountedSuit(m_game, seat, best) >= 3) && level == 6 && !tutorial &&
           (own >= 3 || inkle)) {
         hold = own <= 1 ? aggrAdj + own - 3 : aggrAdj - 1;
         if (hold < 0 && partnerAdj > 3) hold = 0;
@@ -484,7 +484,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       playingSafe = true;
     }
     if (sc.GetScore(leftOpp) + value(level, curSuit) >= gameEnd && !pHigh && best != curSuit &&
-        (own > 0 || sc.GetBidMode() == "1") && cur != kMisere && !(level < 7 && inkle)) {
+        (own > 0 || sc.GetBidMode() == "1") && cur != kBidMisere && !(level < 7 && inkle)) {
       tentative = value(level, best);
       extra = level - total;
       if (!valid(value(level, best))) ++extra;
@@ -509,7 +509,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       }
     }
     total = std::min(total, 10);
-    const bool topJoker = hand.HasCardValue(seat, CardOfRankUnder(kRightBowerRank + JokersInDeck(m_core), best, best));
+    const bool topJoker = hand.HasCardValue(seat, CardOfRankUnder(kRightBowerRank + JokersInDeck(m_game), best, best));
     if (total > 8 && extra > 1) --total;
     if (total > 8 && !topJoker) --total;
     if (total >= 8 && !topJoker && !partnerBidAny) --total;
@@ -520,31 +520,31 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   }
 
   if (highBidder == seat) {
-    if (total < (skill >= 1 ? level : curTricks) + 2) return kPass;
+    if (total < (skill >= 1 ? level : curTricks) + 2) return kBidPass;
     total -= 2;
     m_strBidStrategy = " to get more points.";
   }
   if (skill == 2 && tc.WasSuitBidPreviously(seat, kAnySuit) && total == 5 && best >= 0 && best <= 3 &&
-      CountedSuit(m_core, seat, best) >= 4 && sh.PickHighRank(seat, best) != kNoCard &&
-      ERank(m_core, sh.PickHighRank(seat, best)) >= kJack && teams && sc.GetBidMode() != "1") {
+      CountedSuit(m_game, seat, best) >= 4 && sh.PickHighRank(seat, best) != kNoCard &&
+      ERank(m_game, sh.PickHighRank(seat, best)) >= kJack && teams && sc.GetBidMode() != "1") {
     ++total;
     m_strBidStrategy = " to show suit.";
   }
 
   // Misere and Open Misere on a hand of low cards.
-  const bool misereValid = tc.IsBidValid(kMisere);
-  const int misereCeiling = sc.Get8SpadesOutbidsMisere() ? value(8, kSpades) : kMisere;
+  const bool misereValid = tc.IsBidValid(kBidMisere);
+  const int misereCeiling = sc.Get8SpadesOutbidsMisere() ? value(8, kSpades) : kBidMisere;
   if (skill >= 1 && own <= 3 && misereValid && cur < misereCeiling && (curTricks >= 7 || !sc.GetMisereAfter7())) {
-    const int low = m_core.deck->LowRankInDeck();
+    const int low = m_game.deck->LowRankInDeck();
     int dangers = jokersHeld;
     bool openSafe = true;
     for (int s = 0; s < 4; ++s) {
-      const int c = CountedSuit(m_core, seat, s);
+      const int c = CountedSuit(m_game, seat, s);
       const int belowLow4 = sh.BelowRankCount(seat, s, low + 4);
       if (!(belowLow4 >= 2 || belowLow4 == c)) openSafe = false;
       const int lowest = sh.PickLowRank(seat, s);
       int d = 0;
-      if (c == 0 || ERank(m_core, lowest) <= low + 1) {
+      if (c == 0 || ERank(m_game, lowest) <= low + 1) {
         const auto has = [&](int r) { return hand.HasCard(seat, s, r); };
         d = (has(kAce) && c < 5) + (has(kKing) && c < 4) + (has(kQueen) && c < 3) + (has(kJack) && c < 3) +
             (has(kTen) && c < 3);
@@ -561,24 +561,24 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
       }
       dangers += d;
     }
-    if (openSafe && dangers == 0 && tc.IsBidValid(kOpenMisere)) return kOpenMisere;
+    if (openSafe && dangers == 0 && tc.IsBidValid(kBidOpenMisere)) return kBidOpenMisere;
     const int allowance = kitty / 2 + (sh.GetAggress(pers) == 2 ? 1 : 0) + ((curTricks > 6 && !pHigh) ? 1 : 0);
-    if (!(allowance < (playingSafe ? 1 : 0) + dangers && !openSafe)) return kMisere;
+    if (!(allowance < (playingSafe ? 1 : 0) + dangers && !openSafe)) return kBidMisere;
   }
 
   // No Trump rather than a thin suit.
-  if (total == 6 && best >= 0 && best <= 3 && sc.IsNoTrumpOk() && CountedSuit(m_core, seat, best) <= 3 &&
+  if (total == 6 && best >= 0 && best <= 3 && sc.IsNoTrumpOk() && CountedSuit(m_game, seat, best) <= 3 &&
       !(hand.HasCard(seat, best, kJack) && hand.HasCard(seat, (best + 2) % 4, kJack))) {
     const int honours = sh.AboveRankCount(seat, kAnySuit, kJack);
     if (honours > 3 || (honours > 2 && teams && pHighest <= 0)) best = kNoTrump;
   }
 
-  int bid = kPass;
+  int bid = kBidPass;
   total = std::min(total, 10);
   if (total > 5) {
     const int v = value(total, best);
     if (valid(v)) {
-      if (own < 3 && skill == 2 && CountedSuit(m_core, seat, best) < 3 && cur <= 0 && teams)
+      if (own < 3 && skill == 2 && CountedSuit(m_game, seat, best) < 3 && cur <= 0 && teams)
         m_strBidStrategy = " (need 3 trump or tricks to open).";
       else
         bid = v;
@@ -590,7 +590,7 @@ int clsAIEuchre::ChooseBid500(int seat, int best, int /*bestPoints*/) {
   }
 
   // Screw the dealer: the dealer may not pass when nobody has bid.
-  if (bid == kPass && players.GetDealer() == seat && !tc.GetBidHistory().empty() && cur < value(6, kSpades) &&
+  if (bid == kBidPass && players.GetDealer() == seat && !tc.GetBidHistory().empty() && cur < value(6, kSpades) &&
       sc.IsScrewDealer())
     bid = value(6, best);
   return bid;

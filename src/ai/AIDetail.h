@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AIGame.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
+#include "cards/PlayPhase.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
@@ -19,21 +19,21 @@ namespace fh::ai {
 
 constexpr int kHandSlots = 17;
 
-inline int Trump(const Core& core) { return core.trickcard->m_iTrumpsuit; }
-inline bool IsSuitContract(const Core& core) { return Trump(core) >= 0 && Trump(core) <= 3; }
-inline int ESuit(const Core& core, int card) {
-  return EffectiveSuit(card, core.trickcard->m_iTrumpsuit, core.trickcard->m_iJokerSuit);
+inline int Trump(const AIGame& game) { return game.trickcard->m_iTrumpsuit; }
+inline bool IsSuitContract(const AIGame& game) { return Trump(game) >= 0 && Trump(game) <= 3; }
+inline int ESuit(const AIGame& game, int card) {
+  return EffectiveSuit(card, game.trickcard->m_iTrumpsuit, game.trickcard->m_iJokerSuit);
 }
-inline int ERank(const Core& core, int card) {
-  return EffectiveRank(card, core.trickcard->m_iTrumpsuit, core.trickcard->m_iJokerSuit);
+inline int ERank(const AIGame& game, int card) {
+  return EffectiveRank(card, game.trickcard->m_iTrumpsuit, game.trickcard->m_iJokerSuit);
 }
-inline bool IsTrump(const Core& core, int card) {
-  return card != kNoCard && Trump(core) != kNone && ESuit(core, card) == Trump(core);
+inline bool IsTrump(const AIGame& game, int card) {
+  return card != kNoCard && Trump(game) != kNone && ESuit(game, card) == Trump(game);
 }
 inline bool IsJoker(int card) { return card == kLowJoker || card == kHighJoker; }
-inline bool IsTeams(const Core& core) { return core.scorecard->m_flgIsTeams; }
-inline bool TutorialRunning(const Core& core) { return core.engine->m_iTutorialStep != 0; }
-inline int JokersInDeck(const Core& core) { return core.scorecard->m_iJokers; }
+inline bool IsTeams(const AIGame& game) { return game.scorecard->m_flgIsTeams; }
+inline bool TutorialRunning(const AIGame& game) { return game.phase->m_iTutorialStep != 0; }
+inline int JokersInDeck(const AIGame& game) { return game.scorecard->m_iJokers; }
 // The seat's visible cards in slot order, gathered without allocating.
 struct SeatCards {
   std::array<int, kHandSlots> cards{};
@@ -41,30 +41,30 @@ struct SeatCards {
   const int* begin() const { return cards.data(); }
   const int* end() const { return cards.data() + count; }
 };
-inline SeatCards CardsOf(const Core& core, int seat) {
+inline SeatCards CardsOf(const AIGame& game, int seat) {
   SeatCards held;
   if (seat < 0 || seat > 3) return held;
-  for (int card : core.hand->HeldSlots(seat))
+  for (int card : game.hand->HeldSlots(seat))
     if (card != kNoCard) held.cards[held.count++] = card;
   return held;
 }
 
 // The seat's cards under the contract (seat 0..3).
-inline const clsHand::SeatSummary& SeatOf(const Core& core, int seat) {
-  return core.hand->Summary(seat, core.trickcard->m_iTrumpsuit, core.trickcard->m_iJokerSuit);
+inline const clsHand::SeatSummary& SeatOf(const AIGame& game, int seat) {
+  return game.hand->Summary(seat, game.trickcard->m_iTrumpsuit, game.trickcard->m_iJokerSuit);
 }
 
 // clsHand::SuitCount, read inline: the counted slots, the bowers and
 // jokers with the trump.
-inline int CountedSuit(const Core& core, int seat, int suit) {
+inline int CountedSuit(const AIGame& game, int seat, int suit) {
   if (seat < 0 || seat > 3 || !((suit >= kDiamonds && suit <= kNoTrump) || suit == kAnySuit)) return 0;
-  return SeatOf(core, seat).counted[suit == kAnySuit ? 5 : suit];
+  return SeatOf(game, seat).counted[suit == kAnySuit ? 5 : suit];
 }
 
 // Cards of an effective suit (6: all) among the seat's visible cards.
-inline int SuitCards(const Core& core, int seat, int suit) {
+inline int SuitCards(const AIGame& game, int seat, int suit) {
   if (seat < 0 || seat > 3) return 0;
-  const clsHand::SeatSummary& view = SeatOf(core, seat);
+  const clsHand::SeatSummary& view = SeatOf(game, seat);
   if (suit == kAnySuit) return view.count;
   return suit >= 0 && suit <= 4 ? view.suitCount[suit] : 0;
 }
@@ -108,41 +108,41 @@ inline int CardOfRankUnder(int rank, int suit, int trump) {
       return kNoCard;
   }
 }
-inline int CardOfRank(const Core& core, int rank, int suit) { return CardOfRankUnder(rank, suit, Trump(core)); }
+inline int CardOfRank(const AIGame& game, int rank, int suit) { return CardOfRankUnder(rank, suit, Trump(game)); }
 
 // Hides cards of a seat for a what-if question and unhides exactly those
 // cards when it goes out of scope.
 class HideGuard {
  public:
-  explicit HideGuard(Core& core) : m_core(core) {}
+  explicit HideGuard(const AIGame& game) : m_game(game) {}
   HideGuard(const HideGuard&) = delete;
   HideGuard& operator=(const HideGuard&) = delete;
   ~HideGuard() { Restore(); }
 
   void HideCard(int seat, int card) {
     for (int slot = 0; slot < kHandSlots; ++slot)
-      if (m_core.hand->GetCard(seat, slot) == card) {
-        m_core.hand->HideCard(seat, slot);
+      if (m_game.hand->GetCard(seat, slot) == card) {
+        m_game.hand->HideCard(seat, slot);
         m_hidden.emplace_back(seat, slot);
         return;
       }
   }
   void HideSuit(int seat, int suit) {
     for (int slot = 0; slot < kHandSlots; ++slot) {
-      const int card = m_core.hand->GetCard(seat, slot);
-      if (card != kNoCard && (suit == kAnySuit || ESuit(m_core, card) == suit)) {
-        m_core.hand->HideCard(seat, slot);
+      const int card = m_game.hand->GetCard(seat, slot);
+      if (card != kNoCard && (suit == kAnySuit || ESuit(m_game, card) == suit)) {
+        m_game.hand->HideCard(seat, slot);
         m_hidden.emplace_back(seat, slot);
       }
     }
   }
   void Restore() {
-    for (auto it = m_hidden.rbegin(); it != m_hidden.rend(); ++it) m_core.hand->UnHideCard(it->first, it->second);
+    for (auto it = m_hidden.rbegin(); it != m_hidden.rend(); ++it) m_game.hand->UnHideCard(it->first, it->second);
     m_hidden.clear();
   }
 
  private:
-  Core& m_core;
+  const AIGame& m_game;
   std::vector<std::pair<int, int>> m_hidden;
 };
 

@@ -20,7 +20,7 @@ int ChosenDiscards(const clsHand& hand) {
 }  // namespace
 
 void clsAIEuchre::UnHideMakerCards(int maker) {
-  clsHand& hand = *m_core.hand;
+  clsHand& hand = *m_game.hand;
   hand.UnHideAllCards(maker);
   hand.UnHideKitty(false);
   // The discards chosen so far stay out of the choice.
@@ -31,9 +31,9 @@ void clsAIEuchre::UnHideMakerCards(int maker) {
 }
 
 std::string clsAIEuchre::ChooseDiscard500() {
-  clsHand& hand = *m_core.hand;
-  clsAIShared& sh = *m_core.aiShared;
-  const int maker = m_core.trickcard->GetMaker();
+  clsHand& hand = *m_game.hand;
+  clsAIShared& sh = *m_game.aiShared;
+  const int maker = m_game.trickcard->GetMaker();
   if (maker < 0) return std::string();
   sh.StartDecision(maker);
   const std::string remembered = hand.GetPassSelectionString();
@@ -58,31 +58,31 @@ std::string clsAIEuchre::ChooseDiscard500() {
   hand.SetPassSelectionString("");
   hand.UnHideAllCards(maker);
   hand.UnHideKitty(true);
-  hand.SetPassSelectionString(TutorialRunning(m_core) ? remembered : result);
+  hand.SetPassSelectionString(TutorialRunning(m_game) ? remembered : result);
   sh.CollapseDuplicateHintText();
   if (!result.empty()) result.pop_back();
   return result;
 }
 
 int clsAIEuchre::ChooseDiscard() {
-  const int maker = m_core.trickcard->GetMaker();
+  const int maker = m_game.trickcard->GetMaker();
   if (maker < 0) return kNoCard;
-  m_core.aiShared->SetDecidingSeat(maker);
+  m_game.aiShared->SetDecidingSeat(maker);
   UnHideMakerCards(maker);
-  const int card = m_core.trickcard->IsMisere() ? ChooseMisereDiscard(maker) : ChooseNormalDiscard(maker);
+  const int card = m_game.trickcard->IsMisere() ? ChooseMisereDiscard(maker) : ChooseNormalDiscard(maker);
   UnHideMakerCards(maker);
   return card;
 }
 
 int clsAIEuchre::ChooseMisereDiscard(int maker) {
-  clsHand& hand = *m_core.hand;
-  clsAIShared& sh = *m_core.aiShared;
-  const int low = m_core.deck->LowRankInDeck();
+  clsHand& hand = *m_game.hand;
+  clsAIShared& sh = *m_game.aiShared;
+  const int low = m_game.deck->LowRankInDeck();
   const int left = hand.GetKittySize() - ChosenDiscards(hand);
   const auto count = [&](int s) { return hand.SuitCountWithKitty(s); };
   const auto high = [&](int s) { return hand.PickHighRankWithKitty(s); };
   const auto lowest = [&](int s) { return hand.PickLowRankWithKitty(s); };
-  const auto rank = [&](int c) { return ERank(m_core, c); };
+  const auto rank = [&](int c) { return ERank(m_game, c); };
   const auto take = [&](int card, const char* suffix) {
     sh.AddHintText("", card, suffix);
     return card;
@@ -172,15 +172,15 @@ int clsAIEuchre::ChooseMisereDiscard(int maker) {
 }
 
 int clsAIEuchre::ChooseNormalDiscard(int maker) {
-  clsHand& hand = *m_core.hand;
-  clsAIShared& sh = *m_core.aiShared;
-  const int t = Trump(m_core) == kNone ? kNoTrump : Trump(m_core);
+  clsHand& hand = *m_game.hand;
+  clsAIShared& sh = *m_game.aiShared;
+  const int t = Trump(m_game) == kNone ? kNoTrump : Trump(m_game);
   const bool suitContract = t >= 0 && t <= 3;
   const int skill = sh.GetSkill(sh.GetPers(maker));
-  const int marker = kLowJoker + JokersInDeck(m_core);
+  const int marker = kLowJoker + JokersInDeck(m_game);
   const int left = hand.GetKittySize() - ChosenDiscards(hand);
   const auto count = [&](int s) { return hand.SuitCountWithKitty(s); };
-  const auto rank = [&](int c) { return ERank(m_core, c); };
+  const auto rank = [&](int c) { return ERank(m_game, c); };
   const auto hideTrumps = [&] {
     UnHideMakerCards(maker);
     if (suitContract) hand.HideSuitWithKitty(t);
@@ -215,7 +215,7 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
 
     // Label "(trying shortest):": the shortest side suit whose low card may go.
     const bool fullHand = hand.CountCards(maker) >= 6;
-    const int partner = IsTeams(m_core) ? m_core.player->GetPartner(maker) : kNone;
+    const int partner = IsTeams(m_game) ? m_game.player->GetPartner(maker) : kNone;
     int bestCount = 10;
     for (int s = 0; s < 4 && !tutorialKing; ++s) {
       if (s == t) continue;
@@ -243,18 +243,18 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
         hand.HideSuitWithKitty(s);  // "(dont discard AKQxx):"
         continue;
       }
-      if (partner >= 0 && d < 2 && m_core.trickcard->WasSuitBidPreviously(partner, s)) {
-        if (TutorialRunning(m_core)) {
+      if (partner >= 0 && d < 2 && m_game.trickcard->WasSuitBidPreviously(partner, s)) {
+        if (TutorialRunning(m_game)) {
           c = MakeCard(kKing, kClubs);  // "(force KC discard in tutorial):"
           tutorialKing = true;
-        } else if (CountedSuit(m_core, maker, s) == 1) {
+        } else if (CountedSuit(m_game, maker, s) == 1) {
           hand.HideSuitWithKitty(s);  // "(dont discard singleton from pard's bid suit):"
         }
         continue;
       }
       const int r = rank(low);
       if (d >= 1 && d < bestCount && (r <= kQueen || d == 1)) {
-        const bool keep = r == kAce || (r == kKing && (t == kNoTrump || CountedSuit(m_core, maker, s) == 1));
+        const bool keep = r == kAce || (r == kKing && (t == kNoTrump || CountedSuit(m_game, maker, s) == 1));
         if (!keep) {
           c = low;
           bestCount = d;
@@ -283,13 +283,13 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
 
   if (!tutorialKing) {
     // Label "(before discarding King/Ace, unhide King doubles):".
-    if (c != marker && c != kNoCard && !IsTrump(m_core, c)) {
+    if (c != marker && c != kNoCard && !IsTrump(m_game, c)) {
       UnHideMakerCards(maker);
       const int r = rank(c);
-      if (r == kAce || (r == kKing && count(ESuit(m_core, c)) >= 2)) {
+      if (r == kAce || (r == kKing && count(ESuit(m_game, c)) >= 2)) {
         hideTrumps();
         const int lowest = hand.PickLowRankWithKitty(kAnySuit);
-        if (lowest != kNoCard && !IsTrump(m_core, lowest)) {
+        if (lowest != kNoCard && !IsTrump(m_game, lowest)) {
           c = lowest;
           prefix.clear();
           suffix = kLowestSide;
@@ -298,17 +298,17 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
     }
   }
   // Label "(forced to discard AK before trump):".
-  if (suitContract && (c == marker || c == kNoCard || IsJoker(c) || IsTrump(m_core, c))) {
+  if (suitContract && (c == marker || c == kNoCard || IsJoker(c) || IsTrump(m_game, c))) {
     hideTrumps();
     const int lowest = hand.PickLowRankWithKitty(kAnySuit);
-    if (lowest != kNoCard && !IsTrump(m_core, lowest)) {
+    if (lowest != kNoCard && !IsTrump(m_game, lowest)) {
       c = lowest;
       prefix.clear();
       suffix = ", since all other cards are trumps";
     }
   }
   // Label "(forced to discard trump):".
-  if (c == marker || c == kNoCard || IsJoker(c) || (suitContract && IsTrump(m_core, c))) {
+  if (c == marker || c == kNoCard || IsJoker(c) || (suitContract && IsTrump(m_game, c))) {
     UnHideMakerCards(maker);
     c = hand.PickLowRankWithKitty(kAnySuit);
     prefix.clear();

@@ -4,13 +4,15 @@
 #include <random>
 #include <string>
 
-namespace fh {
+#include "ai/AIGame.h"
 
-class Core;
+namespace fh {
 
 class clsAIEuchre {
  public:
-  explicit clsAIEuchre(Core& core);
+  // Reads the game through the shared helpers' objects; the seed starts the
+  // beginner's random noise.
+  clsAIEuchre(clsAIShared& shared, unsigned seed);
 
   // Bidding. ChooseBid returns a bid code (-3 pass, 250 Misere, 490 Open
   // Misere, otherwise a contract value); the seat's personality shapes it.
@@ -66,7 +68,7 @@ class clsAIEuchre {
   int PointsForDefeating(int side) const;
   int RandomBetween(int a, int b);
 
-  Core& m_core;
+  const AIGame& m_game;
   std::mt19937 m_rng;
 };
 

@@ -35,12 +35,12 @@ void clsAIShared::CollapseDuplicateHintText() {
 }
 
 int clsAIShared::FindCardStringIndex(const std::string& cards, int card) {
-  if (card == kNoCard || cards.empty()) return -2;
+  if (card == kNoCard || cards.empty()) return kNone;
   const std::string text = GetCardText(card);
   const std::vector<std::string> items = Split(cards, ',');
   for (size_t i = 0; i < items.size(); ++i)
     if (Trim(items[i]) == text) return static_cast<int>(i);
-  return -2;
+  return kNone;
 }
 
 }  // namespace fh

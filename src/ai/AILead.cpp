@@ -13,10 +13,10 @@ using namespace ai;
 namespace {
 
 
-void HideOne(Core& core, int seat, int card) {
+void HideOne(const AIGame& game, int seat, int card) {
   for (int slot = 0; slot < kHandSlots; ++slot)
-    if (core.hand->GetCard(seat, slot) == card) {
-      core.hand->HideCard(seat, slot);
+    if (game.hand->GetCard(seat, slot) == card) {
+      game.hand->HideCard(seat, slot);
       return;
     }
 }
@@ -24,10 +24,10 @@ void HideOne(Core& core, int seat, int card) {
 }  // namespace
 
 int clsAIEuchre::PickLeadCard(int seat) {
-  if (seat < 0 || seat > 3 || SuitCards(m_core, seat, kAnySuit) == 0) return kNoCard;
-  clsAIShared& sh = *m_core.aiShared;
+  if (seat < 0 || seat > 3 || SuitCards(m_game, seat, kAnySuit) == 0) return kNoCard;
+  clsAIShared& sh = *m_game.aiShared;
   const int skill = sh.GetSkill(sh.GetPers(seat));
-  const bool misere = m_core.trickcard->IsMisere();
+  const bool misere = m_game.trickcard->IsMisere();
   // A. The beginner.
   if (skill == 0) return misere ? sh.PickLowRank(seat, kAnySuit) : sh.PickHighRank(seat, kAnySuit);
   if (misere) {
@@ -38,25 +38,25 @@ int clsAIEuchre::PickLeadCard(int seat) {
 }
 
 int clsAIEuchre::LeadMisere(int seat) {
-  clsAIShared& sh = *m_core.aiShared;
-  clsTrickcard& tc = *m_core.trickcard;
+  clsAIShared& sh = *m_game.aiShared;
+  clsTrickcard& tc = *m_game.trickcard;
   const int maker = tc.GetMaker();
   const bool defender = seat != maker;
   int target = kNone;
-  HideGuard guard(m_core);
+  HideGuard guard(m_game);
 
   if (defender && maker >= 0 && tc.GetBid(maker) == 490) {
     // Against Open Misere: the suit the maker least likes to hold.
     const int hated = sh.HatedSuit(maker);
-    if (hated >= 0 && SuitCards(m_core, seat, hated) > 0 &&
-        ERank(m_core, sh.PickHighRank(maker, hated)) >= ERank(m_core, sh.PickLowRank(seat, hated)))
+    if (hated >= 0 && SuitCards(m_game, seat, hated) > 0 &&
+        ERank(m_game, sh.PickHighRank(maker, hated)) >= ERank(m_game, sh.PickLowRank(seat, hated)))
       target = hated;
   }
   if (defender && target == kNone) {
     float bestMean = 99.0f;
     for (int s = 0; s < 4; ++s) {
-      if (SuitCards(m_core, seat, s) == 0) continue;
-      if (SuitCards(m_core, maker, s) == 0 && m_core.playfield->GetRound() > 2) continue;
+      if (SuitCards(m_game, seat, s) == 0) continue;
+      if (SuitCards(m_game, maker, s) == 0 && m_game.playfield->GetRound() > 2) continue;
       const float mean = sh.SuitMean(seat, s);
       if (mean < bestMean) {
         bestMean = mean;
@@ -69,50 +69,50 @@ int clsAIEuchre::LeadMisere(int seat) {
     bool lowElsewhere = false;
     for (int s = 0; s < 4; ++s)
       if (s != target && sh.BelowRankCount(seat, s, kTen) > 0) lowElsewhere = true;
-    if (SuitCards(m_core, seat, target) >= 6 && lowElsewhere) {
+    if (SuitCards(m_game, seat, target) >= 6 && lowElsewhere) {
       guard.HideSuit(seat, target);
       target = sh.PreferredSuit(seat);
     }
     const int low = sh.PickLowRank(seat, target);
-    if (low != kNoCard && ERank(m_core, low) <= m_core.deck->LowRankInDeck() + 1) return low;
+    if (low != kNoCard && ERank(m_game, low) <= m_game.deck->LowRankInDeck() + 1) return low;
   }
   if (target != kNone) {
     const int low = sh.PickLowRank(seat, target);
-    if (low != kNoCard && ERank(m_core, low) < kKing) return low;
+    if (low != kNoCard && ERank(m_game, low) < kKing) return low;
   }
   guard.Restore();
   return sh.PickLowRank(seat, kAnySuit);
 }
 
 int clsAIEuchre::LeadRules(int seat, int skill) {
-  clsAIShared& sh = *m_core.aiShared;
-  clsHand& hand = *m_core.hand;
-  clsPlayfield& trick = *m_core.playfield;
-  clsTrickcard& tc = *m_core.trickcard;
-  const int t = Trump(m_core);
-  const bool suitContract = IsSuitContract(m_core);
+  clsAIShared& sh = *m_game.aiShared;
+  clsHand& hand = *m_game.hand;
+  clsPlayfield& trick = *m_game.playfield;
+  clsTrickcard& tc = *m_game.trickcard;
+  const int t = Trump(m_game);
+  const bool suitContract = IsSuitContract(m_game);
   const bool nt = t == kNoTrump && !tc.IsMisere();
-  const bool teams = IsTeams(m_core);
-  const bool tutorial = TutorialRunning(m_core);
-  int partner = teams ? m_core.player->GetPartner(seat) : kNone;
-  if (partner >= 0 && m_core.player->IsNotPlaying(partner)) partner = kNone;
+  const bool teams = IsTeams(m_game);
+  const bool tutorial = TutorialRunning(m_game);
+  int partner = teams ? m_game.player->GetPartner(seat) : kNone;
+  if (partner >= 0 && m_game.player->IsNotPlaying(partner)) partner = kNone;
   const int maker = tc.GetMaker();
   const bool partnerMaker = partner >= 0 && partner == maker;
   const bool ourContract = seat == maker || partnerMaker;
   const bool anyAlone = tc.GetGoAlone() != kNone;
   const bool seatAlone = tc.GetGoAlone() == seat;
-  const int n = t == kNone ? 0 : SuitCards(m_core, seat, t);
-  const int pn = (partner >= 0 && t != kNone) ? SuitCards(m_core, partner, t) : 0;
+  const int n = t == kNone ? 0 : SuitCards(m_game, seat, t);
+  const int pn = (partner >= 0 && t != kNone) ? SuitCards(m_game, partner, t) : 0;
   std::vector<int> opponents;
   for (int s = 0; s < 4; ++s)
-    if (s != seat && s != partner && !m_core.player->IsNotPlaying(s)) opponents.push_back(s);
+    if (s != seat && s != partner && !m_game.player->IsNotPlaying(s)) opponents.push_back(s);
   int on = 0;
   if (t != kNone)
-    for (int o : opponents) on += SuitCards(m_core, o, t);
+    for (int o : opponents) on += SuitCards(m_game, o, t);
   const int need = TricksNeeded(seat, false);
   const int round = trick.GetRound();
   const int tricksLeft = trick.GetRoundsLeft();
-  const int cards = SuitCards(m_core, seat, kAnySuit);
+  const int cards = SuitCards(m_game, seat, kAnySuit);
   int aces = 0;
   for (int s = 0; s < 4; ++s)
     if (hand.HasCard(seat, s, kAce)) ++aces;
@@ -121,7 +121,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   const auto low = [&](int s) { return sh.PickLowRank(seat, s); };
   const auto uh = [&](int c) { return sh.HighestNotPlayed(c); };
   const auto rounds = [&](int s) { return trick.SuitRounds(s); };
-  const auto held = [&](int s) { return SuitCards(m_core, seat, s); };
+  const auto held = [&](int s) { return SuitCards(m_game, seat, s); };
   const auto holds = [&](int s, int r) { return hand.HasCard(seat, s, r); };
   const auto played = [&](int card) { return trick.WhoPlayedCard(card) != kNone; };
   const auto sideVoids = [&] {
@@ -132,9 +132,9 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   };
   // The trump ranked just below `card` (there is no rank 9 among trumps).
   const auto holdsNextLowerTrump = [&](int card) {
-    int r = ERank(m_core, card) - 1;
+    int r = ERank(m_game, card) - 1;
     if (r == kJack) --r;
-    return hand.HasCardValue(seat, CardOfRank(m_core, r, t));
+    return hand.HasCardValue(seat, CardOfRank(m_game, r, t));
   };
   const int leftBower = suitContract ? MakeCard(kJack, (t + 2) % 4) : kNoCard;
   const int rightBower = suitContract ? MakeCard(kJack, t) : kNoCard;
@@ -171,15 +171,15 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   // E. "(signal echo pard's low NT lead from round 1):"
   if (skill == 2 && nt && partnerMaker && round > 1) {
     const int first = trick.GetHistory(1, partner);
-    if (first != kNoCard && ERank(m_core, first) <= kSeven) {
-      const int s = ESuit(m_core, first);
+    if (first != kNoCard && ERank(m_game, first) <= kSeven) {
+      const int s = ESuit(m_game, first);
       if (rounds(s) == 1 && low(s) != kNoCard) return low(s);
     }
   }
 
   // F. No Trump early leads from the longest suit.
   if (nt && ourContract && round < 3) {
-    HideGuard guard(m_core);
+    HideGuard guard(m_game);
     for (int tries = 0; tries < 4; ++tries) {
       const int s = sh.LongestSuitDealt(seat);
       if (s == kNone) break;
@@ -189,7 +189,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
       }
       if (rounds(s) > 0) return top(s);  // "(NT early leads: keep leading):"
       const int ts = top(s);
-      if (ERank(m_core, ts) >= kKing && held(s) >= 4) {
+      if (ERank(m_game, ts) >= kKing && held(s) >= 4) {
         const auto kept = [&](int r) { return holds(s, r) || played(MakeCard(r, s)); };
         if (kept(kAce) && kept(kKing)) return ts;  // "(NT early leads: AK in longest and strongest):"
         const int honours = (holds(s, kQueen) ? 1 : 0) + (holds(s, kKing) ? 1 : 0) + (holds(s, kAce) ? 1 : 0);
@@ -218,9 +218,9 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   // H. "(pard void suit to trump):"
   if (suitContract && teams && partner >= 0 && round >= 3 && pn > 0) {
     const int v = sh.ShortestSuit(partner);
-    if (v >= 0 && SuitCards(m_core, partner, v) == 0 && rounds(v) == 0) {
+    if (v >= 0 && SuitCards(m_game, partner, v) == 0 && rounds(v) == 0) {
       const int c = low(v);
-      if (c != kNoCard && ERank(m_core, c) != kAce && !holds(v, kAce)) return c;
+      if (c != kNoCard && ERank(m_game, c) != kAce && !holds(v, kAce)) return c;
     }
   }
 
@@ -246,9 +246,9 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
       for (int s = 0; s < 4; ++s) {
         const int ts = top(s);
         if (ts == kNoCard) continue;
-        if (ERank(m_core, ts) == kAce && holds(s, kKing) && (held(s) >= 5 || holds(s, kQueen))) return ts;
+        if (ERank(m_game, ts) == kAce && holds(s, kKing) && (held(s) >= 5 || holds(s, kQueen))) return ts;
         if (uh(ts) && held(s) >= 4 - rounds(s)) return ts;
-        HideOne(m_core, seat, ts);
+        HideOne(m_game, seat, ts);
       }
       const int d = sh.LongestSuitDealt(seat);
       if (d >= 0) hand.HideSuit(seat, d);
@@ -261,7 +261,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   if (teams && suitContract && partner >= 0) {
     if (pn > 0 && !seatAlone) {
       const int v = sh.ShortestSuit(partner);
-      if (v >= 0 && SuitCards(m_core, partner, v) == 0 && held(v) > 0 && (rounds(v) == 1 || rounds(v) == 2) &&
+      if (v >= 0 && SuitCards(m_game, partner, v) == 0 && held(v) > 0 && (rounds(v) == 1 || rounds(v) == 2) &&
           !trick.SuitTrumpedByThem(v, seat)) {
         for (int r = 1; r < round; ++r)
           if (trick.GetHistory(r, partner) == MakeCard(kKing, v) && trick.GetWinner(r) != partner)
@@ -274,14 +274,14 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
       hand.HideSuit(seat, t);
     }
     if (seat == maker && round > 2 && trick.GetLeader(round - 1) == partner && rounds(t) == 1 &&
-        IsTrump(m_core, trick.GetHistory(round - 2, partner))) {
-      const int c = low(ESuit(m_core, trick.GetHistory(round - 1, partner)));
+        IsTrump(m_game, trick.GetHistory(round - 2, partner))) {
+      const int c = low(ESuit(m_game, trick.GetHistory(round - 1, partner)));
       if (c != kNoCard) return c;  // "(echo pard's poss. preferred lead):"
     }
     if (skill == 2 && round >= 3 && trick.GetLeader(round - 2) == seat && trick.GetLeader(round - 1) == partner) {
       const int last = trick.GetHistory(round - 1, partner);
-      if (last != kNoCard && ERank(m_core, last) <= kJack) {
-        const int s = ESuit(m_core, last);
+      if (last != kNoCard && ERank(m_game, last) <= kJack) {
+        const int s = ESuit(m_game, last);
         if (rounds(s) < 3 && low(s) != kNoCard) return low(s);  // "(signal echo pard's suit):"
       }
     }
@@ -299,7 +299,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
       if (!partnerMaker && n == 2 && cards > 2 && rounds(t) == 0 && !tutorial) return sideAce ? tt : low(t);
       if (partnerMaker) return tt;
       if (need < round - 1 && n == 2 && holds(t, kAce) && hand.HasCardValue(seat, rightBower)) {
-        HideOne(m_core, seat, tt);  // "(save AJ trump for others to lead):"
+        HideOne(m_game, seat, tt);  // "(save AJ trump for others to lead):"
       } else if (n >= 3 && hand.HasCardValue(seat, leftBower)) {
         return tt;  // "(3 trump w/both bowers, draw trump):"
       } else if (TricksInOtherSuits(seat, t) == 0 && cards - n >= 2) {
@@ -320,7 +320,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
     const int candidate = top(t);
     if (candidate == leftBower && candidate != kNoCard && !uh(candidate) && cards > 1 && ourContract) {
       if (partnerMaker || holds(t, kAce)) return candidate;  // "(lead weak bower ...):"
-      if (n <= 2) HideOne(m_core, seat, candidate);          // "(dont lead away from weak bower):"
+      if (n <= 2) HideOne(m_game, seat, candidate);          // "(dont lead away from weak bower):"
     }
     if (sh.IsOnlySuitLeft(seat, t)) return uh(top(t)) ? top(t) : low(t);
   }
@@ -332,7 +332,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   }
   if (suitContract && n > 0 && n == hand.AllSuitCount(t) && (n >= 2 || tricksLeft == 2) && !tutorial)
     hand.HideSuit(seat, t);  // "(others out of trump):"
-  if (suitContract && !teams && seat == maker && n >= 3 && JokersInDeck(m_core) > 0 && hand.CountJokers(seat) == 0 &&
+  if (suitContract && !teams && seat == maker && n >= 3 && JokersInDeck(m_game) > 0 && hand.CountJokers(seat) == 0 &&
       hand.HasCardValue(seat, rightBower)) {
     bool otherHoldsJoker = false;
     for (int joker : {kLowJoker, kHighJoker})
@@ -342,7 +342,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
 
   // O. Partner's contract.
   if (suitContract && partnerMaker) {
-    if (round > 1 && trick.GetLeader(round - 1) == partner && IsTrump(m_core, trick.GetHistory(round - 1, partner)) &&
+    if (round > 1 && trick.GetLeader(round - 1) == partner && IsTrump(m_game, trick.GetHistory(round - 1, partner)) &&
         on > 0 && low(t) != kNoCard)
       return low(t);                                      // "(echo trump back to pard):"
     if (n == 1 && rounds(t) > 0) hand.HideSuit(seat, t);  // "(dont lead 2nd rnd trump):"
@@ -393,7 +393,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   if (ourContract)
     for (int s = 0; s < 4; ++s) {
       const int ts = top(s);
-      if (rounds(s) < 3 && ts != kNoCard && ERank(m_core, ts) < kAce && uh(ts))
+      if (rounds(s) < 3 && ts != kNoCard && ERank(m_game, ts) < kAce && uh(ts))
         return ts;  // "(lead guar sidesuit before Aces):"
     }
   if (aces == 1 && (rounds(t) > 0 || seat != maker || nt)) {
@@ -416,7 +416,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   if (ntOrOut) {
     for (int s = 0; s < 4; ++s) {
       const int ts = top(s);
-      if (rounds(s) > 0 && ts != kNoCard && ERank(m_core, ts) >= kKing && uh(ts))
+      if (rounds(s) > 0 && ts != kNoCard && ERank(m_game, ts) >= kKing && uh(ts))
         return ts;  // "(NT, lead guar Ace or King):"
     }
     for (int s = 0; s < 4; ++s) {
@@ -434,7 +434,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
     const int shortest = sh.ShortestSuit(seat);
     const int d = sh.LongestSuitDealt(seat);
     if (shortest >= 0 && rounds(shortest) == 0 && d >= 0 && d != t && (rounds(d) > 0 || held(d) >= 3) &&
-        ERank(m_core, top(d)) != kAce)
+        ERank(m_game, top(d)) != kAce)
       return top(d);  // "(lead long suit for x-trump):"
   }
   if (teams && suitContract && !tutorial && !seatAlone && partner >= 0 && pn > 0)
@@ -447,14 +447,14 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   }
   if (ourContract && suitContract && on > 0 && top(t) != kNoCard && uh(top(t)) && (aces >= 2 || pn == 0)) return top(t);
   if (round >= 2 && partner >= 0 && trick.GetLeader(round - 1) == partner) {
-    const int s = ESuit(m_core, trick.GetHistory(round - 1, partner));
+    const int s = ESuit(m_game, trick.GetHistory(round - 1, partner));
     if (s >= 0 && s != t && rounds(s) == 1 && held(s) > 0) return top(s);  // "(return requested suit lead by partner)"
   }
   if (teams && !tutorial && !seatAlone && partner >= 0) {
     for (int s = 0; s < 4; ++s) {
       if (s == t || held(s) == 0) continue;
       const int ts = top(s);
-      if (ERank(m_core, ts) == kKing || !uh(sh.PickHighRank(partner, s))) continue;
+      if (ERank(m_game, ts) == kKing || !uh(sh.PickHighRank(partner, s))) continue;
       if (!trick.SuitTrumpedByThem(s, seat) || rounds(t) > 1) return ts;  // "(lead to pard's HighestNotPlayed):"
       if (nt) return ts;                                                  // "(NT, lead suit they showed void):"
       hand.HideSuit(seat, s);                                             // "(avoid leading suit trumped):"
@@ -470,7 +470,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
           ++suitsHeld;
           only = s;
         }
-      if (suitsHeld == 1 && ERank(m_core, top(only)) == kAce) {
+      if (suitsHeld == 1 && ERank(m_game, top(only)) == kAce) {
         hand.UnHideAllCards(seat);
         return low(t);  // "(only winners left, prevent x-trump by leading):"
       }
@@ -485,20 +485,20 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
   }
   if (nt && !OnMakerSide(seat) && maker >= 0)
     for (int s = 0; s < 4; ++s)
-      if (SuitCards(m_core, maker, s) == 0 && held(s) > 0) return top(s);  // "(lead NT maker's void suit):"
+      if (SuitCards(m_game, maker, s) == 0 && held(s) > 0) return top(s);  // "(lead NT maker's void suit):"
 
   // Defaults.
   if (partner >= 0)
     for (int r = 1; r < round; ++r) {
       if (trick.GetLeader(r) != partner) continue;
-      const int s = ESuit(m_core, trick.GetHistory(r, partner));
+      const int s = ESuit(m_game, trick.GetHistory(r, partner));
       if (s >= 0 && s != t && held(s) > 0) return low(s);  // "(defaulting to pard's possible preferred lead):"
     }
   for (int s = 0; s < 4; ++s) {
-    if (holds(s, kKing) && !holds(s, kQueen) && !played(MakeCard(kAce, s))) HideOne(m_core, seat, MakeCard(kKing, s));
+    if (holds(s, kKing) && !holds(s, kQueen) && !played(MakeCard(kAce, s))) HideOne(m_game, seat, MakeCard(kKing, s));
     if (holds(s, kQueen) && !holds(s, kJack) && !holds(s, kTen) && !played(MakeCard(kAce, s)) &&
         !played(MakeCard(kKing, s)))
-      HideOne(m_core, seat, MakeCard(kQueen, s));
+      HideOne(m_game, seat, MakeCard(kQueen, s));
   }
   if (suitContract && held(t) > 0 && round >= 3 && hand.AllSuitCount(t) >= 4)
     return top(t);  // "(defaulting to trump):"

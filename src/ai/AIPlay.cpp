@@ -52,34 +52,34 @@ struct clsAIEuchre::PlayContext {
 
 int clsAIEuchre::ChoosePlay(int seat) {
   if (seat < 0 || seat > 3) return kNone;
-  clsHand& hand = *m_core.hand;
-  clsAIShared& sh = *m_core.aiShared;
-  clsPlayfield& trick = *m_core.playfield;
-  clsTrickcard& tc = *m_core.trickcard;
+  clsHand& hand = *m_game.hand;
+  clsAIShared& sh = *m_game.aiShared;
+  clsPlayfield& trick = *m_game.playfield;
+  clsTrickcard& tc = *m_game.trickcard;
   sh.StartDecision(seat);
   hand.UnHideAllCards(seat);
-  if (SuitCards(m_core, seat, kAnySuit) == 0) return kNone;
+  if (SuitCards(m_game, seat, kAnySuit) == 0) return kNone;
 
   PlayContext ctx;
   ctx.seat = seat;
   ctx.reasons = seat == 0 && !sh.m_flgIgnoreHintText;
   ctx.skill = sh.GetSkill(sh.GetPers(seat));
-  ctx.trump = Trump(m_core);
+  ctx.trump = Trump(m_game);
   ctx.led = trick.m_iSuitLed;
   ctx.high = trick.HighCard();
   ctx.winner = trick.TrickWinner();
   ctx.played = trick.PlayedCards();
-  ctx.teams = IsTeams(m_core);
-  ctx.partner = ctx.teams ? m_core.player->GetPartner(seat) : kNone;
-  if (ctx.partner >= 0 && m_core.player->IsNotPlaying(ctx.partner)) ctx.partner = kNone;
+  ctx.teams = IsTeams(m_game);
+  ctx.partner = ctx.teams ? m_game.player->GetPartner(seat) : kNone;
+  if (ctx.partner >= 0 && m_game.player->IsNotPlaying(ctx.partner)) ctx.partner = kNone;
   ctx.maker = tc.GetMaker();
-  ctx.left = m_core.player->NextPlayer(seat);
+  ctx.left = m_game.player->NextPlayer(seat);
   ctx.need = TricksNeeded(seat, true);
   ctx.tricksLeft = trick.GetRoundsLeft();
-  ctx.trumps = ctx.trump == kNone ? 0 : SuitCards(m_core, seat, ctx.trump);
-  ctx.absent = m_core.player->IsNotPlaying(-1);
+  ctx.trumps = ctx.trump == kNone ? 0 : SuitCards(m_game, seat, ctx.trump);
+  ctx.absent = m_game.player->IsNotPlaying(-1);
   ctx.misere = tc.IsMisere();
-  ctx.isVoid = ctx.played > 0 && SuitCards(m_core, seat, ctx.led) == 0;
+  ctx.isVoid = ctx.played > 0 && SuitCards(m_game, seat, ctx.led) == 0;
   ctx.partnerWinning = ctx.partner >= 0 && ctx.played > 0 && ctx.winner == ctx.partner;
 
   int card = DecidePlay(ctx);
@@ -92,18 +92,18 @@ int clsAIEuchre::ChoosePlay(int seat) {
 }
 
 int clsAIEuchre::DecidePlay(PlayContext& ctx) {
-  clsAIShared& sh = *m_core.aiShared;
-  clsScorecard& sc = *m_core.scorecard;
+  clsAIShared& sh = *m_game.aiShared;
+  clsScorecard& sc = *m_game.scorecard;
   const int seat = ctx.seat;
 
   // 1. Forced plays. Label "(must play):".
-  if (SuitCards(m_core, seat, kAnySuit) == 1) {
+  if (SuitCards(m_game, seat, kAnySuit) == 1) {
     ctx.Hint("play the ", ", since it is the only card you can play");
     return sh.PickHighRank(seat, kAnySuit);
   }
-  if (ctx.played > 0 && SuitCards(m_core, seat, ctx.led) == 1) {
+  if (ctx.played > 0 && SuitCards(m_game, seat, ctx.led) == 1) {
     const int card = sh.PickHighRank(seat, ctx.led);
-    if (!IsTrump(m_core, card))
+    if (!IsTrump(m_game, card))
       ctx.Hint("play the ", ", following suit as required");
     else if (ctx.partnerWinning)
       ctx.HintWith("play the ", [&] {
@@ -112,9 +112,9 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
       });
     else
       ctx.Hint("trump the winner with the ", "");
-    const int highRank = ERank(m_core, ctx.high);
-    if (IsTrump(m_core, ctx.high) &&
-        (highRank == kRightBowerRank || (highRank == kLeftBowerRank && ERank(m_core, card) != kRightBowerRank)))
+    const int highRank = ERank(m_game, ctx.high);
+    if (IsTrump(m_game, ctx.high) &&
+        (highRank == kRightBowerRank || (highRank == kLeftBowerRank && ERank(m_game, card) != kRightBowerRank)))
       ctx.HintWith("play the ",
                    [&] { return ", since you cannot beat the " + ctx.HighText() + " bower and must follow suit"; });
     return card;
@@ -135,7 +135,7 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
         if (card == kNoCard) card = PickDumpLow(seat);
       }
       ctx.HintWith("play the ", [&] {
-        return ", to help the maker and prevent " + m_core.player->GetName(leader) + "'s Euchre from ending the game";
+        return ", to help the maker and prevent " + m_game.player->GetName(leader) + "'s Euchre from ending the game";
       });
       return card;
     }
@@ -144,9 +144,9 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
   // 3. Leading.
   if (ctx.played == 0) {
     int card = sh.PickHighestInRun(seat, PickLeadCard(seat));
-    if (ctx.trump == kNoTrump && !ctx.misere && JokersInDeck(m_core) > 0 && IsJoker(card)) {
+    if (ctx.trump == kNoTrump && !ctx.misere && JokersInDeck(m_game) > 0 && IsJoker(card)) {
       // A joker led in No Trump belongs to no suit; lead the best other card.
-      HideGuard guard(m_core);
+      HideGuard guard(m_game);
       guard.HideCard(seat, kLowJoker);
       guard.HideCard(seat, kHighJoker);
       const int other = sh.PickHighRank(seat, kAnySuit);
@@ -159,16 +159,16 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
       });
       return PickDumpLow(seat);
     }
-    const int rank = ERank(m_core, card);
-    if (!IsTrump(m_core, card))
+    const int rank = ERank(m_game, card);
+    if (!IsTrump(m_game, card))
       ctx.Hint("lead the ", ctx.misere ? ", since it is the lowest card in your hand and you might avoid the trick"
                                        : ", since it is a high card in a non-trump suit and might win the trick");
     else if (rank == kRightBowerRank)
       ctx.Hint("lead the ", " bower, guaranteeing you the win");
-    else if (rank == kLeftBowerRank && !m_core.hand->HasCardValue(seat, MakeCard(kJack, ctx.trump)))
+    else if (rank == kLeftBowerRank && !m_game.hand->HasCardValue(seat, MakeCard(kJack, ctx.trump)))
       ctx.Hint("lead the ", " bower, hoping your opponents do not have the high bower");
     else
-      ctx.Hint("lead the ", m_core.playfield->SuitRounds(ctx.trump) > 0 ? " trump card, hoping for a win"
+      ctx.Hint("lead the ", m_game.playfield->SuitRounds(ctx.trump) > 0 ? " trump card, hoping for a win"
                                                                         : " trump card, to draw out a bower");
     return card;
   }
@@ -187,11 +187,11 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
       if (card != kNoCard) {
         ctx.Hint("beat the lead card with the ", "");
         ctx.settle = true;
-        const bool firstRound = ctx.trump == kNoTrump || m_core.playfield->SuitRounds(ctx.led) == 0;
-        if (!IsTrump(m_core, card) && ctx.led != ctx.trump && firstRound) {
+        const bool firstRound = ctx.trump == kNoTrump || m_game.playfield->SuitRounds(ctx.led) == 0;
+        if (!IsTrump(m_game, card) && ctx.led != ctx.trump && firstRound) {
           const int top = sh.PickHighRank(seat, ctx.led);
           if (sh.HighestNotPlayed(top)) {
-            if (m_core.hand->HasCard(seat, ctx.led, kAce) && m_core.hand->HasCard(seat, ctx.led, kQueen)) {
+            if (m_game.hand->HasCard(seat, ctx.led, kAce) && m_game.hand->HasCard(seat, ctx.led, kQueen)) {
               card = MakeCard(kQueen, ctx.led);  // "(play Q from AQx, finesse King):"
               ctx.Hint("play the ", ", to finesse or promote your partner's King");
             } else {
@@ -223,10 +223,10 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
 }
 
 int clsAIEuchre::FollowMisere(PlayContext& ctx) {
-  clsAIShared& sh = *m_core.aiShared;
-  clsHand& hand = *m_core.hand;
+  clsAIShared& sh = *m_game.aiShared;
+  clsHand& hand = *m_game.hand;
   const int seat = ctx.seat;
-  const int mc = m_core.playfield->GetCard(ctx.maker);
+  const int mc = m_game.playfield->GetCard(ctx.maker);
   const bool safe = mc != kNoCard && ctx.winner != ctx.maker;
   const bool defender = seat != ctx.maker;
   const bool holdsLed = !ctx.isVoid;
@@ -243,8 +243,8 @@ int clsAIEuchre::FollowMisere(PlayContext& ctx) {
     ctx.Hint("must play the ", ", because you are void in the led suit");
     mustPlayJoker = true;
   } else if (defender && !safe && cannotGoUnder) {
-    if (winner != kNoCard && ESuit(m_core, winner) == ctx.led && mc != kNoCard &&
-        ESuit(m_core, winner) == ESuit(m_core, mc) && ERank(m_core, winner) > ERank(m_core, mc)) {
+    if (winner != kNoCard && ESuit(m_game, winner) == ctx.led && mc != kNoCard &&
+        ESuit(m_game, winner) == ESuit(m_game, mc) && ERank(m_game, winner) > ERank(m_game, mc)) {
       card = sh.PickHighRank(seat, ctx.led);  // "(misere safe, go high):"
       ctx.Hint("go high with the ", ", since you cannot go under and misere is safe");
     } else if (winner != kNoCard) {
@@ -261,8 +261,8 @@ int clsAIEuchre::FollowMisere(PlayContext& ctx) {
       card = winner;
       ctx.Hint("go with the ", ", the closest winning card");
     }
-  } else if ((!defender || safe || ctx.isVoid) && SuitCards(m_core, seat, ctx.trump) > 0 &&
-             (m_core.playfield->SuitTrumped(ctx.led, ctx.maker) > 0 || sh.HighestNotPlayed(ctx.high))) {
+  } else if ((!defender || safe || ctx.isVoid) && SuitCards(m_game, seat, ctx.trump) > 0 &&
+             (m_game.playfield->SuitTrumped(ctx.led, ctx.maker) > 0 || sh.HighestNotPlayed(ctx.high))) {
     // "(overtrump highest or Misere void suit if possible):"
     card = winner;
     if (card != kNoCard) {
@@ -313,25 +313,25 @@ int clsAIEuchre::FollowMisere(PlayContext& ctx) {
 void clsAIEuchre::PrepareSuitRun(PlayContext& ctx) {
   // Label "(save trump to run suit):" keep the trumps for drawing the
   // opponents' trumps later and running a long suit.
-  if (ctx.skill != 2 || !IsSuitContract(m_core)) return;
-  clsAIShared& sh = *m_core.aiShared;
+  if (ctx.skill != 2 || !IsSuitContract(m_game)) return;
+  clsAIShared& sh = *m_game.aiShared;
   const int run = sh.SuitToRun(ctx.seat);
   if (run == kNone || ctx.need >= ctx.tricksLeft || ctx.led == ctx.trump || ctx.led == run) return;
-  if (ctx.trumps >= 5 - m_core.playfield->SuitRounds(ctx.trump)) return;
-  m_core.hand->HideSuit(ctx.seat, ctx.trump);
-  m_core.hand->HideSuit(ctx.seat, run);
+  if (ctx.trumps >= 5 - m_game.playfield->SuitRounds(ctx.trump)) return;
+  m_game.hand->HideSuit(ctx.seat, ctx.trump);
+  m_game.hand->HideSuit(ctx.seat, run);
   const int lowest = sh.PickLowRank(ctx.seat, kAnySuit);
   // "(only winners left, trump):"
-  if (lowest == kNoCard || sh.HighestNotPlayed(lowest)) m_core.hand->UnHideAllCards(ctx.seat);
+  if (lowest == kNoCard || sh.HighestNotPlayed(lowest)) m_game.hand->UnHideAllCards(ctx.seat);
 }
 
 int clsAIEuchre::FollowThird(PlayContext& ctx) {
   if (ctx.partnerWinning) return FollowThirdPartnerWinning(ctx);
-  clsAIShared& sh = *m_core.aiShared;
+  clsAIShared& sh = *m_game.aiShared;
   const int seat = ctx.seat;
-  const int makerPartner = ctx.teams ? m_core.player->GetPartner(ctx.maker) : kNone;
+  const int makerPartner = ctx.teams ? m_game.player->GetPartner(ctx.maker) : kNone;
   if (ctx.partner != ctx.maker && ctx.winner != ctx.maker && ctx.winner != makerPartner &&
-      m_core.playfield->GetCard(ctx.maker) != kNoCard) {
+      m_game.playfield->GetCard(ctx.maker) != kNoCard) {
     ctx.Hint("dump the low ", ", since the maker is already losing");  // "(maker already losing, dump):"
     return PickDumpLow(seat);
   }
@@ -350,17 +350,17 @@ int clsAIEuchre::FollowThird(PlayContext& ctx) {
 }
 
 int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
-  clsAIShared& sh = *m_core.aiShared;
-  clsHand& hand = *m_core.hand;
-  clsPlayfield& trick = *m_core.playfield;
+  clsAIShared& sh = *m_game.aiShared;
+  clsHand& hand = *m_game.hand;
+  clsPlayfield& trick = *m_game.playfield;
   const int seat = ctx.seat;
   const int pc = trick.GetCard(ctx.partner);
-  const int pcRank = ERank(m_core, pc);
+  const int pcRank = ERank(m_game, pc);
   const bool ledBefore = trick.SuitRounds(ctx.led) > 0;
   const auto leftCanBeat = [&](int card) { return sh.PickClosestWinner(ctx.left, ctx.led, card) != kNoCard; };
   const auto oneAbove = [&](int card) {
-    return card != kNoCard && ESuit(m_core, card) == ESuit(m_core, ctx.high) &&
-           ERank(m_core, card) == ERank(m_core, ctx.high) + 1;
+    return card != kNoCard && ESuit(m_game, card) == ESuit(m_game, ctx.high) &&
+           ERank(m_game, card) == ERank(m_game, ctx.high) + 1;
   };
   const bool trumpLed = ctx.led == ctx.trump;
 
@@ -389,7 +389,7 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
   }
   // c. "(pard win, but take for lead):" and d. "(pard win, 4th cant trump):"
   if (ctx.skill == 2 && !leftCanBeat(ctx.high)) {
-    const int mine = SuitCards(m_core, seat, ctx.led);
+    const int mine = SuitCards(m_game, seat, ctx.led);
     const bool noTrumpsLeft = ctx.trump == kNoTrump || hand.AllSuitCount(ctx.trump) == 0;
     if (mine == 2 && hand.AllSuitCount(ctx.led) - mine == 1 && noTrumpsLeft) {
       ctx.Hint("play the high ", ctx.trump == kNoTrump ? ", since there is no trump suit this hand"
@@ -403,7 +403,7 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
   if ((ledBefore && pcRank < kKing) || (ctx.tricksLeft < 4 && ctx.need < 0)) {
     int card = kNoCard;
     const bool go =
-        (ctx.isVoid && (ctx.trumps > 1 || ERank(m_core, ctx.high) < kQueen || (ctx.need < 0 && ctx.tricksLeft < 4))) ||
+        (ctx.isVoid && (ctx.trumps > 1 || ERank(m_game, ctx.high) < kQueen || (ctx.need < 0 && ctx.tricksLeft < 4))) ||
         ctx.need == ctx.tricksLeft;
     if (go) {
       card = sh.PickClosestWinner(seat, ctx.led, ctx.high);
@@ -413,7 +413,7 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
       ctx.Hint("follow suit with the high ", "");
       if (trumpLed && card != kNoCard) return card;
     }
-    if (!leftCanBeat(ctx.high) || (oneAbove(card) && SuitCards(m_core, seat, ctx.led) >= 2)) {
+    if (!leftCanBeat(ctx.high) || (oneAbove(card) && SuitCards(m_game, seat, ctx.led) >= 2)) {
       ctx.Hint("dump the low ", ", since your partner can win");
       return PickDumpLow(seat);
     }
@@ -424,12 +424,12 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
   }
   // f, g, h: the last player can beat the partner's card.
   if (leftCanBeat(ctx.high) && (ctx.isVoid || trumpLed) && pcRank <= kQueen) {
-    const int leftTrumps = ctx.trump == kNone ? 0 : SuitCards(m_core, ctx.left, ctx.trump);
-    const bool leftCanTrump = leftTrumps > 0 && (trumpLed || SuitCards(m_core, ctx.left, ctx.led) == 0);
+    const int leftTrumps = ctx.trump == kNone ? 0 : SuitCards(m_game, ctx.left, ctx.trump);
+    const bool leftCanTrump = leftTrumps > 0 && (trumpLed || SuitCards(m_game, ctx.left, ctx.led) == 0);
     int card = kNoCard;
     if (leftCanTrump) {
       // "(4th can win, must trump):"
-      const bool suitContract = IsSuitContract(m_core);
+      const bool suitContract = IsSuitContract(m_game);
       const bool rb = suitContract && hand.HasCardValue(seat, MakeCard(kJack, ctx.trump));
       const bool lb = suitContract && hand.HasCardValue(seat, MakeCard(kJack, (ctx.trump + 2) % 4));
       if (rb && lb) {
@@ -462,10 +462,10 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
     return card;
   }
   // k. "(3rd, don't trump guaranteed kingtrick):" / "(3rd, 7+ bid, trump non highcard lead by pard):"
-  if (ctx.isVoid && ERank(m_core, ctx.high) != kAce && ctx.trumps >= 2 && ctx.maker >= 0 &&
-      m_core.trickcard->TricksFromBidValue(m_core.trickcard->GetBid(ctx.maker)) >= 7) {
-    const int highSuit = ESuit(m_core, ctx.high);
-    if (ERank(m_core, ctx.high) == kKing && highSuit >= 0 && highSuit <= 3 &&
+  if (ctx.isVoid && ERank(m_game, ctx.high) != kAce && ctx.trumps >= 2 && ctx.maker >= 0 &&
+      m_game.trickcard->TricksFromBidValue(m_game.trickcard->GetBid(ctx.maker)) >= 7) {
+    const int highSuit = ESuit(m_game, ctx.high);
+    if (ERank(m_game, ctx.high) == kKing && highSuit >= 0 && highSuit <= 3 &&
         trick.WhoPlayedCard(MakeCard(kAce, highSuit)) != kNone) {
       ctx.Hint("dump the low ", "");
       return PickDumpLow(seat);
@@ -478,15 +478,15 @@ int clsAIEuchre::FollowThirdPartnerWinning(PlayContext& ctx) {
 }
 
 int clsAIEuchre::FollowLast(PlayContext& ctx) {
-  clsAIShared& sh = *m_core.aiShared;
+  clsAIShared& sh = *m_game.aiShared;
   const int seat = ctx.seat;
   if (ctx.partnerWinning) {
     ctx.Hint("undercut your partner with the ", ", since they can win this trick");  // "(4th, dump, pard winning):"
     return PickDumpLow(seat);
   }
-  const int makerPartner = ctx.teams ? m_core.player->GetPartner(ctx.maker) : kNone;
+  const int makerPartner = ctx.teams ? m_game.player->GetPartner(ctx.maker) : kNone;
   if (ctx.partner != ctx.maker && ctx.winner != ctx.maker && ctx.winner != makerPartner &&
-      m_core.playfield->GetCard(ctx.maker) != kNoCard) {
+      m_game.playfield->GetCard(ctx.maker) != kNoCard) {
     ctx.Hint("dump the low ", ", since the maker is already losing");
     return PickDumpLow(seat);
   }
@@ -498,32 +498,32 @@ int clsAIEuchre::FollowLast(PlayContext& ctx) {
   }
   // "(save high bower):" win with something cheaper later rather than spend
   // the right bower on a plain trick.
-  const int highRank = ERank(m_core, ctx.high);
-  const bool highIsTopTrump = IsTrump(m_core, ctx.high) && (highRank == kAce || highRank == kLeftBowerRank);
-  const bool holdsPlain = SuitCards(m_core, seat, kAnySuit) > ctx.trumps;
-  if (IsTrump(m_core, card) && ERank(m_core, card) == kRightBowerRank && m_core.playfield->SuitRounds(ctx.trump) == 0 &&
+  const int highRank = ERank(m_game, ctx.high);
+  const bool highIsTopTrump = IsTrump(m_game, ctx.high) && (highRank == kAce || highRank == kLeftBowerRank);
+  const bool holdsPlain = SuitCards(m_game, seat, kAnySuit) > ctx.trumps;
+  if (IsTrump(m_game, card) && ERank(m_game, card) == kRightBowerRank && m_game.playfield->SuitRounds(ctx.trump) == 0 &&
       ctx.led != ctx.trump && holdsPlain && !highIsTopTrump &&
       !(ctx.teams && ctx.partner >= 0 && ctx.partner == ctx.maker) &&
-      (m_core.trickcard->GetGoAlone() != kNone || ctx.need < ctx.tricksLeft)) {
+      (m_game.trickcard->GetGoAlone() != kNone || ctx.need < ctx.tricksLeft)) {
     ctx.Hint("dump the low ", ", and save the high bower");
     return PickDumpLow(seat);
   }
-  ctx.Hint(IsTrump(m_core, card) ? "trump the winner with the " : "take the trick with the ", "");  // "(4th, take it):"
+  ctx.Hint(IsTrump(m_game, card) ? "trump the winner with the " : "take the trick with the ", "");  // "(4th, take it):"
   return card;
 }
 
 int clsAIEuchre::SettleTrump(PlayContext& ctx, int card) {
   // Which trump to play is PickTrumpCard's choice.
-  if (!IsSuitContract(m_core) || ctx.played == 0 || !IsTrump(m_core, card) || ctx.trumps == 0) return card;
-  clsAIShared& sh = *m_core.aiShared;
+  if (!IsSuitContract(m_game) || ctx.played == 0 || !IsTrump(m_game, card) || ctx.trumps == 0) return card;
+  clsAIShared& sh = *m_game.aiShared;
   card = PickTrumpCard(ctx.seat);
   if (ctx.played == 2 && ctx.led == ctx.trump && ctx.partnerWinning && !sh.Beats(card, ctx.high) && ctx.teams)
     ctx.Hint("play the ", ", letting your partner win");
   else
     ctx.Hint("trump the winner with the ", "");
-  const int highRank = ERank(m_core, ctx.high);
-  if (IsTrump(m_core, ctx.high) && !ctx.partnerWinning &&
-      (highRank == kRightBowerRank || (highRank == kLeftBowerRank && ERank(m_core, card) != kRightBowerRank)))
+  const int highRank = ERank(m_game, ctx.high);
+  if (IsTrump(m_game, ctx.high) && !ctx.partnerWinning &&
+      (highRank == kRightBowerRank || (highRank == kLeftBowerRank && ERank(m_game, card) != kRightBowerRank)))
     ctx.HintWith("play the ",
                  [&] { return ", since you cannot beat the " + ctx.HighText() + " bower and must fullow suit"; });
   return card;

@@ -11,22 +11,22 @@ namespace fh {
 
 using namespace ai;
 
-clsAIShared::clsAIShared(Core& core) : m_core(core) {}
+clsAIShared::clsAIShared(const AIGame& game) : m_game(game) { m_game.aiShared = this; }
 
-int clsAIShared::GetSkill(int pers) const { return m_core.bot ? m_core.bot->GetSkill(pers) : 0; }
-int clsAIShared::GetMemory(int pers) const { return m_core.bot ? m_core.bot->GetMemory(pers) : 0; }
-int clsAIShared::GetPredict(int pers) const { return m_core.bot ? m_core.bot->GetPredict(pers) : 0; }
-int clsAIShared::GetAggress(int pers) const { return m_core.bot ? m_core.bot->GetAggress(pers) : 0; }
-int clsAIShared::FindPerson(const std::string& name) const { return m_core.bot ? m_core.bot->FindPerson(name) : -2; }
-int clsAIShared::GetPers(int seat) const { return m_core.bot ? m_core.bot->GetPers(seat) : 0; }
-std::string clsAIShared::GetName(int pers) const { return m_core.bot ? m_core.bot->GetName(pers) : std::string(); }
+int clsAIShared::GetSkill(int pers) const { return m_game.bot ? m_game.bot->GetSkill(pers) : 0; }
+int clsAIShared::GetMemory(int pers) const { return m_game.bot ? m_game.bot->GetMemory(pers) : 0; }
+int clsAIShared::GetPredict(int pers) const { return m_game.bot ? m_game.bot->GetPredict(pers) : 0; }
+int clsAIShared::GetAggress(int pers) const { return m_game.bot ? m_game.bot->GetAggress(pers) : 0; }
+int clsAIShared::FindPerson(const std::string& name) const { return m_game.bot ? m_game.bot->FindPerson(name) : kNone; }
+int clsAIShared::GetPers(int seat) const { return m_game.bot ? m_game.bot->GetPers(seat) : 0; }
+std::string clsAIShared::GetName(int pers) const { return m_game.bot ? m_game.bot->GetName(pers) : std::string(); }
 
-int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_core, seat, suit); }
+int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_game, seat, suit); }
 
 float clsAIShared::SuitMean(int seat, int suit) const {
   int n = 0, sum = 0;
-  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_core, seat))) {
-    const clsHand::SeatSummary& view = SeatOf(m_core, seat);
+  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_game, seat))) {
+    const clsHand::SeatSummary& view = SeatOf(m_game, seat);
     for (int s = kDiamonds; s <= kNoTrump; ++s) {
       if (suit != kAnySuit && suit != s) continue;
       for (std::uint32_t ranks = view.ranks[s]; ranks != 0; ranks &= ranks - 1) {
@@ -36,18 +36,18 @@ float clsAIShared::SuitMean(int seat, int suit) const {
     }
     return n ? static_cast<float>(sum) / static_cast<float>(n) : 0.0f;
   }
-  for (int card : CardsOf(m_core, seat))
-    if (suit == kAnySuit || ESuit(m_core, card) == suit) {
+  for (int card : CardsOf(m_game, seat))
+    if (suit == kAnySuit || ESuit(m_game, card) == suit) {
       ++n;
-      sum += ERank(m_core, card);
+      sum += ERank(m_game, card);
     }
   return n ? static_cast<float>(sum) / static_cast<float>(n) : 0.0f;
 }
 
 int clsAIShared::RankCount(int seat, int rank) const {
   int n = 0;
-  for (int card : CardsOf(m_core, seat))
-    if (ERank(m_core, card) == rank) ++n;
+  for (int card : CardsOf(m_game, seat))
+    if (ERank(m_game, card) == rank) ++n;
   return n;
 }
 
@@ -58,15 +58,15 @@ int clsAIShared::BelowRankCount(int seat, int suit, int rank) const {
     return n;
   }
   if (seat < 0 || seat > 3) return 0;
-  const clsHand::SeatSummary& view = SeatOf(m_core, seat);
+  const clsHand::SeatSummary& view = SeatOf(m_game, seat);
   if (suit != kAnySuit) return suit >= 0 && suit <= 4 ? std::popcount(RanksBelow(view.ranks[suit], rank)) : 0;
   int n = 0;
   if (AllRanked(view)) {
     for (std::uint32_t ranks : view.ranks) n += std::popcount(RanksBelow(ranks, rank));
     return n;
   }
-  for (int card : CardsOf(m_core, seat))
-    if (ERank(m_core, card) < rank) ++n;
+  for (int card : CardsOf(m_game, seat))
+    if (ERank(m_game, card) < rank) ++n;
   return n;
 }
 
@@ -74,13 +74,13 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
   if (seat == -1) {
     int n = 0;
     for (int s = 0; s < 4; ++s)
-      if (!m_core.player->IsNotPlaying(s)) n += AboveRankCount(s, suit, rank);
+      if (!m_game.player->IsNotPlaying(s)) n += AboveRankCount(s, suit, rank);
     return n;
   }
-  const int trump = Trump(m_core);
+  const int trump = Trump(m_game);
   int n = 0;
-  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_core, seat))) {
-    const clsHand::SeatSummary& view = SeatOf(m_core, seat);
+  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_game, seat))) {
+    const clsHand::SeatSummary& view = SeatOf(m_game, seat);
     if (suit == kAnySuit) {
       for (std::uint32_t ranks : view.ranks) n += std::popcount(RanksAbove(ranks, rank));
       return n;
@@ -89,12 +89,12 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
     // A joker of another suit counts with the trump suit too.
     if (suit == trump)
       for (int joker : {kLowJoker, kHighJoker})
-        if (m_core.hand->HasCardValue(seat, joker) && ESuit(m_core, joker) != suit && ERank(m_core, joker) > rank) ++n;
+        if (m_game.hand->HasCardValue(seat, joker) && ESuit(m_game, joker) != suit && ERank(m_game, joker) > rank) ++n;
     return n;
   }
-  for (int card : CardsOf(m_core, seat)) {
-    const bool inSuit = suit == kAnySuit || ESuit(m_core, card) == suit || (IsJoker(card) && suit == trump);
-    if (inSuit && ERank(m_core, card) > rank) ++n;
+  for (int card : CardsOf(m_game, seat)) {
+    const bool inSuit = suit == kAnySuit || ESuit(m_game, card) == suit || (IsJoker(card) && suit == trump);
+    if (inSuit && ERank(m_game, card) > rank) ++n;
   }
   return n;
 }
@@ -102,14 +102,14 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
 int clsAIShared::ShortSuitCount(int seat) const {
   if (seat < 0) return 0;
   int best = 99;
-  for (int s = 0; s < 4; ++s) best = std::min(best, CountedSuit(m_core, seat, s));
+  for (int s = 0; s < 4; ++s) best = std::min(best, CountedSuit(m_game, seat, s));
   return best;
 }
 
 int clsAIShared::LongSuitCount(int seat) const {
   if (seat < 0) return 0;
   int best = 0;
-  for (int s = 0; s < 4; ++s) best = std::max(best, CountedSuit(m_core, seat, s));
+  for (int s = 0; s < 4; ++s) best = std::max(best, CountedSuit(m_game, seat, s));
   return best;
 }
 
@@ -117,7 +117,7 @@ int clsAIShared::LongestSuit(int seat) const {
   if (seat < 0) return kNone;
   int best = kNone, bestCount = -1;
   for (int s = 0; s < 4; ++s) {
-    const int c = CountedSuit(m_core, seat, s);
+    const int c = CountedSuit(m_game, seat, s);
     if (c >= bestCount) {
       best = s;
       bestCount = c;
@@ -130,8 +130,8 @@ int clsAIShared::LongestSuitDealt(int seat) const {
   if (seat < 0) return kNone;
   int best = kNone, bestCount = -1;
   for (int s = 0; s < 4; ++s) {
-    if (CountedSuit(m_core, seat, s) == 0) continue;
-    const int c = m_core.hand->SuitCountDealt(seat, s);
+    if (CountedSuit(m_game, seat, s) == 0) continue;
+    const int c = m_game.hand->SuitCountDealt(seat, s);
     if (c >= bestCount) {
       best = s;
       bestCount = c;
@@ -142,14 +142,14 @@ int clsAIShared::LongestSuitDealt(int seat) const {
 
 int clsAIShared::ShortestSuit(int seat) const {
   if (seat < 0) return kNone;
-  const int trump = Trump(m_core);
+  const int trump = Trump(m_game);
   int best = kNone, bestCount = 99;
   for (int s = 0; s < 4; ++s) {
     if (s == trump) continue;
-    const int c = CountedSuit(m_core, seat, s);
+    const int c = CountedSuit(m_game, seat, s);
     if (c > bestCount) continue;
     // Of two voids, keep the one already chosen unless this one was never led.
-    if (c == 0 && bestCount == 0 && m_core.playfield->SuitRounds(s) > 0) continue;
+    if (c == 0 && bestCount == 0 && m_game.playfield->SuitRounds(s) > 0) continue;
     best = s;
     bestCount = c;
   }
@@ -158,10 +158,10 @@ int clsAIShared::ShortestSuit(int seat) const {
 
 int clsAIShared::SuitCountsInRange(int seat, int min, int max) const {
   if (seat < 0) return 0;
-  const bool early = m_core.playfield->GetRound() < 2;
+  const bool early = m_game.playfield->GetRound() < 2;
   int n = 0;
   for (int s = 0; s < 4; ++s) {
-    const int c = early ? m_core.hand->SuitCountNoTrump(seat, s) : CountedSuit(m_core, seat, s);
+    const int c = early ? m_game.hand->SuitCountNoTrump(seat, s) : CountedSuit(m_game, seat, s);
     if (c >= min && c <= max) ++n;
   }
   return n;
@@ -169,21 +169,21 @@ int clsAIShared::SuitCountsInRange(int seat, int min, int max) const {
 
 bool clsAIShared::IsOnlySuitLeft(int seat, int suit) const {
   if (seat < 0 || suit == kAnySuit || suit == kNone) return false;
-  const SeatCards cards = CardsOf(m_core, seat);
+  const SeatCards cards = CardsOf(m_game, seat);
   if (cards.count == 0) return false;
   for (int card : cards)
-    if (ESuit(m_core, card) != suit) return false;
+    if (ESuit(m_game, card) != suit) return false;
   return true;
 }
 
 int clsAIShared::ShortestNonVoidSuitInKitty() const {
-  const int trump = Trump(m_core);
+  const int trump = Trump(m_game);
   int best = kNone, bestCount = 99, bestTop = -99;
   for (int s = 0; s < 4; ++s) {
     if (s == trump) continue;
-    const int c = m_core.hand->SuitCountWithKitty(s);
+    const int c = m_game.hand->SuitCountWithKitty(s);
     if (c < 1) continue;
-    const int top = ERank(m_core, m_core.hand->PickHighRankWithKitty(s));
+    const int top = ERank(m_game, m_game.hand->PickHighRankWithKitty(s));
     if (c < bestCount || (c == bestCount && top > bestTop)) {
       best = s;
       bestCount = c;

@@ -9,13 +9,22 @@
 // means any suit; ranks and suits are effective ones under the current trump.
 #include <string>
 
-namespace fh {
+#include "ai/AIGame.h"
+#include "cards/Vocabulary.h"
 
-class Core;
+namespace fh {
 
 class clsAIShared {
  public:
-  explicit clsAIShared(Core& core);
+  // The game's objects, the deck, the playfield, the roster and the decision
+  // object bound as they are made.
+  explicit clsAIShared(const AIGame& game);
+  void UseBot(clsBot& bot) { m_game.bot = &bot; }
+  void UseAI(clsAIEuchre& ai) { m_game.ai = &ai; }
+  void UseDeck(clsDeck& deck) { m_game.deck = &deck; }
+  void UsePlayfield(clsPlayfield& playfield) { m_game.playfield = &playfield; }
+  // What the decisions read; the decision object reads through it.
+  AIGame& Game() { return m_game; }
 
   // Personality fields, forwarded to the personalities (a failed read gives 0).
   int GetSkill(int pers) const;
@@ -78,7 +87,7 @@ class clsAIShared {
   // each decision; in a computer playout they would pile up otherwise).
   void StartDecision(int seat) {
     m_posDeciding = seat;
-    if (seat == 0 && !m_flgIgnoreHintText) m_strHintText.clear();
+    if (seat == kSouth && !m_flgIgnoreHintText) m_strHintText.clear();
   }
   int GetDecidingSeat() const { return m_posDeciding; }
 
@@ -91,12 +100,12 @@ class clsAIShared {
   int CardCount(int seat, int suit) const;
   int HighestNonTrump(int seat) const;
 
-  Core& m_core;
-  int m_posDeciding = -2;
+  AIGame m_game;
+  int m_posDeciding = kNone;
 
  public:
   // The coach's suggested bid, highlighted in the bid grid while hinting; -2 none.
-  int m_iBidHint = -2;
+  int m_iBidHint = kBidNone;
 };
 
 }  // namespace fh

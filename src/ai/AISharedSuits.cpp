@@ -11,10 +11,10 @@ using namespace ai;
 
 int clsAIShared::SuitToRun(int seat) const {
   if (seat < 0) return kNone;
-  const int trump = Trump(m_core);
-  clsPlayfield& trick = *m_core.playfield;
-  const bool leading = m_core.engine->m_GameState == GameState::NewTrick;
-  if (IsSuitContract(m_core)) {
+  const int trump = Trump(m_game);
+  clsPlayfield& trick = *m_game.playfield;
+  const bool leading = m_game.phase->m_GameState == GameState::NewTrick;
+  if (IsSuitContract(m_game)) {
     int n = CardCount(seat, trump);
     int r = 0;
     if (!leading) {
@@ -24,32 +24,32 @@ int clsAIShared::SuitToRun(int seat) const {
       if (r == 0) n -= 1;
     }
     if (n < 3 - r) return kNone;
-    if (!IsTeams(m_core) && n < 4 - r) return kNone;
-    if (n == 0 && m_core.hand->AllSuitCount(trump) > CardCount(seat, trump)) return kNone;
+    if (!IsTeams(m_game) && n < 4 - r) return kNone;
+    if (n == 0 && m_game.hand->AllSuitCount(trump) > CardCount(seat, trump)) return kNone;
   }
   for (int s = 0; s < 4; ++s) {
     if (s == trump) continue;
     if (CardCount(seat, s) < 5 - trick.SuitRounds(s)) continue;
     const int top = PickHighRank(seat, s);
     if (HighestNotPlayed(top)) return s;
-    const int rank = ERank(m_core, top);
-    if (rank < 1 || !m_core.hand->HasCardValue(seat, MakeCard(rank - 1, s))) continue;
-    const bool holdsLower = (rank >= 2 && m_core.hand->HasCardValue(seat, MakeCard(rank - 2, s))) ||
-                            (rank >= 3 && m_core.hand->HasCardValue(seat, MakeCard(rank - 3, s)));
+    const int rank = ERank(m_game, top);
+    if (rank < 1 || !m_game.hand->HasCardValue(seat, MakeCard(rank - 1, s))) continue;
+    const bool holdsLower = (rank >= 2 && m_game.hand->HasCardValue(seat, MakeCard(rank - 2, s))) ||
+                            (rank >= 3 && m_game.hand->HasCardValue(seat, MakeCard(rank - 3, s)));
     if (holdsLower || leading) return s;
   }
   return kNone;
 }
 
 int clsAIShared::SuitDesirability(int seat, int suit) const {
-  const int trump = Trump(m_core);
-  if (trump == kNone) return m_core.ai->SuitPoints(seat, suit, kNoCard);
+  const int trump = Trump(m_game);
+  if (trump == kNone) return m_game.ai->SuitPoints(seat, suit, kNoCard);
   if (seat < 0 || suit == kNone || suit == kAnySuit) return kNone;
-  clsPlayfield& trick = *m_core.playfield;
+  clsPlayfield& trick = *m_game.playfield;
   const int c = CardCount(seat, suit);
   const int m = static_cast<int>(std::lround(SuitMean(seat, suit)));
-  const bool misereMaker = m_core.trickcard->IsMisere() && m_core.trickcard->GetMaker() == seat;
-  const auto holds = [&](int rank) { return m_core.hand->HasCardValue(seat, MakeCard(rank, suit)); };
+  const bool misereMaker = m_game.trickcard->IsMisere() && m_game.trickcard->GetMaker() == seat;
+  const auto holds = [&](int rank) { return m_game.hand->HasCardValue(seat, MakeCard(rank, suit)); };
   const int played = trick.PlayedCards();
 
   int v = 0;
@@ -75,7 +75,7 @@ int clsAIShared::SuitDesirability(int seat, int suit) const {
     } else {
       bool othersHold = false;
       for (int s = 0; s < 4; ++s)
-        if (s != seat && !m_core.player->IsNotPlaying(s) && CardCount(s, suit) > 0) othersHold = true;
+        if (s != seat && !m_game.player->IsNotPlaying(s) && CardCount(s, suit) > 0) othersHold = true;
       if (played > 0 && !othersHold)
         v = 20;
       else
@@ -84,7 +84,7 @@ int clsAIShared::SuitDesirability(int seat, int suit) const {
       if (played == 0 && c == 0) v -= 100;
     }
   } else {
-    v = m_core.ai->SuitPoints(seat, suit, kNoCard);
+    v = m_game.ai->SuitPoints(seat, suit, kNoCard);
     if (holds(kAce)) v += 3;
     if (holds(11)) v += 2;
     if (holds(10)) v += 1;
@@ -115,7 +115,7 @@ int clsAIShared::PreferredSuit(int seat) const {
   int best = kNone, bestScore = 0, bestTop = 0;
   for (int s = 0; s < 4; ++s) {
     const int score = SuitDesirability(seat, s);
-    const int top = ERank(m_core, PickHighRank(seat, s));
+    const int top = ERank(m_game, PickHighRank(seat, s));
     if (best == kNone || score > bestScore || (score == bestScore && top > bestTop)) {
       best = s;
       bestScore = score;

@@ -4,14 +4,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "flow/Core.h"
-#include "flow/Table.h"
 #include "platform/core/Files.h"
-#include "platform/core/Host.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
 #include "players/Player.h"
-#include "records/KeyFile.h"
+#include "players/SeatingChoices.h"
 
 namespace fh {
 namespace {
@@ -33,6 +31,10 @@ constexpr std::array<Levels, clsBot::kPersonalities> kDefaultLevels{{
 }};
 
 constexpr const char* kSection = "Custom players";
+// `which` of ResetPersonalities for all eight personalities.
+constexpr int kAllPersonalities = kNone;
+// The coach's personality when no table says otherwise (Hugo).
+constexpr int kDefaultCoach = 4;
 
 std::vector<std::string> NameList(const std::string& joined) {
   std::vector<std::string> names = Split(joined, ',');
@@ -50,45 +52,20 @@ int LevelAfter(const std::string& text, char letter) {
 
 }  // namespace
 
-clsBot::clsBot(Core& core) : m_core(core) {
+clsBot::clsBot(SettingsStore& settings, const Paths& folders, KeyReader readKey, const clsPlayer* players,
+               SeatingChoices* choices)
+    : m_settings(settings), m_folders(folders), m_readKey(std::move(readKey)), m_players(players),
+      m_choices(choices) {
   // The defaults are not saved here: the stored personalities are read by
   // LoadPersonalities during start-up and must not be overwritten first.
-  SetDefaults(false, -2);
+  SetDefaults(false, kAllPersonalities);
   GetAvailableBotNames(true);
-}
-
-std::string clsBot::GetName(int pers) const {
-  if (Valid(pers)) return m_pers[pers].name;
-  if (pers == kCustom) return "Custom";
-  if (pers < 0) return "Unknown";
-  return "";
-}
-
-void clsBot::SetName(int pers, const std::string& name) {
-  if (Valid(pers)) m_pers[pers].name = name;
-}
-
-int clsBot::GetSkill(int pers) const { return Valid(pers) ? m_pers[pers].skill : 0; }
-void clsBot::SetSkill(int pers, int value) {
-  if (Valid(pers)) m_pers[pers].skill = value;
-}
-int clsBot::GetMemory(int pers) const { return Valid(pers) ? m_pers[pers].memory : 0; }
-void clsBot::SetMemory(int pers, int value) {
-  if (Valid(pers)) m_pers[pers].memory = value;
-}
-int clsBot::GetPredict(int pers) const { return Valid(pers) ? m_pers[pers].predict : 0; }
-void clsBot::SetPredict(int pers, int value) {
-  if (Valid(pers)) m_pers[pers].predict = value;
-}
-int clsBot::GetAggress(int pers) const { return Valid(pers) ? m_pers[pers].aggress : 0; }
-void clsBot::SetAggress(int pers, int value) {
-  if (Valid(pers)) m_pers[pers].aggress = value;
 }
 
 void clsBot::SetDefaults(bool justSkillLevels, int which) {
   const std::vector<std::string> names = NameList(kDefaultNames);
   for (int i = 0; i < kPersonalities; ++i) {
-    if (which != -2 && which != i) continue;
+    if (which != kAllPersonalities && which != i) continue;
     const Levels& l = kDefaultLevels[i];
     m_pers[i].skill = l.skill;
     m_pers[i].memory = l.memory;
@@ -102,19 +79,19 @@ void clsBot::ResetPersonalities(bool justSkillLevels, int which) {
   SetDefaults(justSkillLevels, which);
   if (justSkillLevels) return;
   GetAvailableBotNames(true);
-  if (which == -2) SavePersonalities();
+  if (which == kAllPersonalities) SavePersonalities();
 }
 
 void clsBot::LoadPersonalities() {
-  SettingsStore& store = m_core.host.Settings();
+  SettingsStore& store = m_settings;
   const bool customized = ToLong(store.GetSetting("Player options", "Customized", "0")) != 0;
-  if (m_core.table) m_core.table->m_flgCustomized = customized;
+  if (m_choices) m_choices->m_flgCustomized = customized;
   if (!customized) {
-    SetDefaults(false, -2);
+    SetDefaults(false, kAllPersonalities);
     GetAvailableBotNames(true);
     return;
   }
-  const std::string player = m_core.player ? m_core.player->GetMyOfflineName() : std::string();
+  const std::string player = m_players ? m_players->GetMyOfflineName() : std::string();
   for (int i = 0; i < kPersonalities; ++i) {
     const std::string n = std::to_string(i);
     const std::string name = store.GetSetting(kSection, player + "-Name" + n);
@@ -134,10 +111,10 @@ void clsBot::LoadPersonalities() {
 }
 
 void clsBot::SavePersonalities() {
-  SettingsStore& store = m_core.host.Settings();
-  const bool customized = m_core.table && m_core.table->m_flgCustomized;
+  SettingsStore& store = m_settings;
+  const bool customized = m_choices && m_choices->m_flgCustomized;
   store.SaveSetting("Player options", "Customized", customized ? "-1" : "0");
-  const std::string player = m_core.player ? m_core.player->GetMyOfflineName() : std::string();
+  const std::string player = m_players ? m_players->GetMyOfflineName() : std::string();
   for (int i = 0; i < kPersonalities; ++i) {
     const std::string n = std::to_string(i);
     store.SaveSetting(kSection, player + "-Name" + n, m_pers[i].name);
@@ -162,7 +139,7 @@ std::string clsBot::GetCurrentBotNames() const {
 bool clsBot::AreBotsCustomized() const { return GetCurrentBotNames() != std::string(kDefaultNames) + ","; }
 
 bool clsBot::IsSkinSelected() const {
-  const std::string skin = m_core.host.Settings().GetSetting("Skin", "Current", "<none>");
+  const std::string skin = m_settings.GetSetting("Skin", "Current", "<none>");
   return !skin.empty() && skin != "<none>" && skin != "<default>";
 }
 
@@ -172,11 +149,11 @@ std::string clsBot::GetAvailableBotNames(bool update) {
   for (const Personality& p : m_pers) names.push_back(p.name);
 
   namespace fs = std::filesystem;
-  const fs::path common = m_core.host.Folders().CommonFilesFolder();
+  const fs::path common = m_folders.CommonFilesFolder();
   if (IsSkinSelected()) {
-    const std::string skin = m_core.host.Settings().GetSetting("Skin", "Current");
+    const std::string skin = m_settings.GetSetting("Skin", "Current");
     const fs::path file = common / "Skins" / skin / "Pers.txt";
-    for (int i = 0; i < kPersonalities; ++i) names.push_back(ReadKeyValue(file, "Name" + std::to_string(i)));
+    for (int i = 0; i < kPersonalities; ++i) names.push_back(m_readKey(file, "Name" + std::to_string(i)));
   }
   std::error_code ec;
   const fs::path plugins = common / "Plugins";
@@ -187,7 +164,7 @@ std::string clsBot::GetAvailableBotNames(bool update) {
     std::sort(folders.begin(), folders.end());
     for (const fs::path& folder : folders)
       for (int i = 0; i < kPersonalities; ++i) {
-        const std::string name = ReadKeyValue(folder / "Pers.txt", "Name" + std::to_string(i));
+        const std::string name = m_readKey(folder / "Pers.txt", "Name" + std::to_string(i));
         if (!name.empty()) names.push_back(name);
       }
   }
@@ -199,30 +176,23 @@ std::string clsBot::GetAvailableBotNames(bool update) {
   return m_availableNames;
 }
 
-int clsBot::FindPerson(const std::string& name) {
-  if (name.empty()) return -2;
-  for (size_t i = 0; i < m_availableList.size(); ++i)
-    if (m_availableList[i] == name) return static_cast<int>(i) % kPersonalities;
-  return -2;
-}
-
 int clsBot::GetPers(int seat) {
   // The human's seat always decides (for hints) with the coach's levels,
   // even when the human's own name happens to be a character's name.
-  const int coach = m_core.table ? m_core.table->m_iHelpStyle : 4;
-  if (seat == 0 || !m_core.player) return coach;
-  if (seat >= 1 && seat <= 3) {
-    const std::string& name = m_core.player->SeatName(seat);
+  const int coach = m_choices ? m_choices->m_iHelpStyle : kDefaultCoach;
+  if (seat == kSouth || !m_players) return coach;
+  if (seat >= kWest && seat <= kEast) {
+    const std::string& name = m_players->SeatName(seat);
     SeatPers& known = m_seatPers[seat];
     if (known.listVersion != m_availableListVersion || known.name != name) {
       known.name = name;
       known.pers = FindPerson(name);
       known.listVersion = m_availableListVersion;
     }
-    return known.pers == -2 ? coach : known.pers;
+    return known.pers == kNone ? coach : known.pers;
   }
-  const int pers = FindPerson(m_core.player->GetName(seat));
-  return pers == -2 ? coach : pers;
+  const int pers = FindPerson(m_players->GetName(seat));
+  return pers == kNone ? coach : pers;
 }
 
 bool clsBot::IsDefaultBot(const std::string& name, bool builtinsOnly) {
@@ -248,10 +218,10 @@ std::string clsBot::GetFindPic(int pers) {
   if (!Valid(pers)) return "Faces\\Unknown.gif";
   namespace fs = std::filesystem;
   const std::string name = GetSkinnedName(pers);
-  const fs::path common = m_core.host.Folders().CommonFilesFolder();
+  const fs::path common = m_folders.CommonFilesFolder();
   std::vector<fs::path> folders{common / "Faces"};
   if (IsSkinSelected())
-    folders.push_back(common / "Skins" / m_core.host.Settings().GetSetting("Skin", "Current") / "Faces");
+    folders.push_back(common / "Skins" / m_settings.GetSetting("Skin", "Current") / "Faces");
   for (const fs::path& folder : folders)
     for (const char* ext : {".gif", ".jpg", ".bmp"}) {
       const fs::path found = FindNoCase(folder, name + ext);
@@ -262,7 +232,7 @@ std::string clsBot::GetFindPic(int pers) {
 
 std::string clsBot::DumpStats(int pers, bool skipName) const {
   std::string out = skipName ? std::string() : GetName(pers) + " ";
-  if (pers == -4) return out + "N (unranked)";
+  if (pers == kStyleTakenOver) return out + "N (unranked)";
   return out + std::to_string(pers) + "(S" + std::to_string(GetSkill(pers)) + ",M" + std::to_string(GetMemory(pers)) +
          ",P" + std::to_string(GetPredict(pers)) + ",A" + std::to_string(GetAggress(pers)) + ")";
 }
@@ -284,7 +254,7 @@ bool clsBot::ReadRosterLevels(int pers, const std::string& entry) {
     *fields[i] = values[i];
     changed = true;
   }
-  if (changed && m_core.table) m_core.table->m_flgCustomized = true;
+  if (changed && m_choices) m_choices->m_flgCustomized = true;
   return changed;
 }
 

@@ -3,33 +3,31 @@
 // storage in the settings store, the roster text, and which personality
 // plays a seat.
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "players/Personalities.h"
+
 namespace fh {
 
-class Core;
+class SettingsStore;
+class clsPlayer;
+struct Paths;
+struct SeatingChoices;
 
-class clsBot {
+// Reads the value of a key in a key file such as a skin's Pers.txt ("" when
+// the file or the key is missing).
+using KeyReader = std::function<std::string(const std::filesystem::path& file, const std::string& key)>;
+
+// The fields, their reading and FindPerson come from the table it is built on.
+class clsBot final : public PersonalityTable {
  public:
-  static constexpr int kPersonalities = 8;
-  // Personality number of a custom entry (written "Custom").
-  static constexpr int kCustom = 8;
-
-  explicit clsBot(Core& core);
-
-  // Field access; a read outside 0..7 gives 0 (names: "Custom" for 8,
-  // "Unknown" for negative numbers, "" otherwise).
-  std::string GetName(int pers) const;
-  void SetName(int pers, const std::string& name);
-  int GetSkill(int pers) const;
-  void SetSkill(int pers, int value);
-  int GetMemory(int pers) const;
-  void SetMemory(int pers, int value);
-  int GetPredict(int pers) const;
-  void SetPredict(int pers, int value);
-  int GetAggress(int pers) const;
-  void SetAggress(int pers, int value);
+  // The seat register and the table's choices may be missing (the names of
+  // the seats and the coach then fall back to the defaults).
+  clsBot(SettingsStore& settings, const Paths& folders, KeyReader readKey, const clsPlayer* players,
+         SeatingChoices* choices);
 
   // which = -2 resets all eight, 0..7 one. Unless justSkillLevels the names
   // are reset too; resetting all of them (names included) saves the result.
@@ -50,8 +48,6 @@ class clsBot {
   // the skin, else the relative name "Faces\<name>.gif" for the file search.
   std::string GetFindPic(int pers);
 
-  // Position of the name in the available names modulo 8, or -2.
-  int FindPerson(const std::string& name);
   // The personality that plays the seat; the coach personality for a seat
   // whose player is not one of them (the human).
   int GetPers(int seat);
@@ -67,31 +63,24 @@ class clsBot {
   bool ReadRosterLevels(int pers, const std::string& entry);
 
  private:
-  struct Personality {
-    std::string name;
-    int skill = 0;
-    int memory = 0;
-    int predict = 0;
-    int aggress = 0;
-  };
-
   void SetDefaults(bool justSkillLevels, int which);
   bool IsSkinSelected() const;
-  static bool Valid(int pers) { return pers >= 0 && pers < kPersonalities; }
 
-  Core& m_core;
-  std::array<Personality, kPersonalities> m_pers;
+  SettingsStore& m_settings;
+  const Paths& m_folders;
+  KeyReader m_readKey;
+  const clsPlayer* m_players;
+  SeatingChoices* m_choices;
   std::string m_availableNames;
-  std::vector<std::string> m_availableList;
   // Changes with every new list of available names.
   unsigned m_availableListVersion = 1;
   // GetPers asks for every decision: the last answer for each seat's name.
   struct SeatPers {
     std::string name;
     unsigned listVersion = 0;
-    int pers = -2;
+    int pers = kNone;
   };
-  std::array<SeatPers, 4> m_seatPers;
+  std::array<SeatPers, kSeatCount> m_seatPers;
 };
 
 }  // namespace fh

@@ -1,39 +1,27 @@
 #pragma once
-// The coach: the decision a computer player would make in South's seat, made
-// with the coach personality (the table's m_iHelpStyle) and phrased as a
-// sentence from the reasons the decision collected.
+// The coach's words: the sentence that turns the reasons a decision
+// collected for South into advice, and the hint as the coach says it.
 //
 // The sentence opens with the coach's name ("Hugo suggest you pass."); the
-// hint balloon turns it into the coach's own words (HintQuotation). While a
-// hint is up, clsAIShared::m_flgHinting is set, m_strHintText holds the
-// sentence, m_strHintCards the suggested cards and m_iBidHint the suggested
-// bid; the table's m_fltHelpTimer says until when the balloon stays.
+// hint balloon turns it into the coach's own words (HintQuotation).
 #include <string>
 
 namespace fh {
 
-class Core;
+class clsScorecard;
+class clsTrickcard;
 
-// How long a hint balloon stays up.
-constexpr double kHintShowMilliseconds = 5000;
-
-// Builds the coach's advice for South's current decision (bid, discards or
-// play) and highlights it. With `act` the advice is taken as South's choice
-// and ends the flow's wait. Does nothing unless South is to act and
-// practice options allow hints.
-void PlayHint(Core& core, bool act);
+// The advice for South's bid; "" when no advice is given (the auction is
+// over or everybody passed). `strategy` is the decision's reason phrase.
+std::string CoachBidSentence(const std::string& coach, int bid, const std::string& strategy,
+                             const clsTrickcard& contract, const clsScorecard& scorecard, bool biddingDone);
+// The advice for South's discards; `reasons` names the cards.
+std::string CoachDiscardSentence(const std::string& coach, const std::string& reasons);
+// The advice for South's card; a lead says "lead" where the reasons say "play".
+std::string CoachPlaySentence(const std::string& coach, const std::string& reasons, bool leading);
 
 // The hint as the coach says it: the name becomes "I", the whole is quoted.
 // Empty when there is nothing worth showing.
 std::string HintQuotation(const std::string& hintText, const std::string& coachName);
-
-// The table's coach commands. Each asks its questions first and returns
-// whether it went ahead.
-// "Hint": shows the advice.
-bool ShowHint(Core& core);
-// "Bid / Discard / Play recommended": the coach acts for South.
-bool ActOnRecommendation(Core& core);
-// "Auto hint": advice on every turn of South; switching on gives one at once.
-bool ToggleAutoHint(Core& core);
 
 }  // namespace fh

@@ -1,15 +1,18 @@
 #pragma once
 // Difficulty levels: each level seats a fixed trio of computer opponents,
-// picks the coach and sets a score handicap; the level shown at the table
-// (clsTable::m_iDifficulty) is recomputed from whoever is seated.
-//
-// Also the seating of computer players that the levels and the player
-// changes share.
+// picks the coach and sets a score handicap; the level shown at the table is
+// worked out from whoever is seated.
+#include <array>
 #include <string>
+
+#include "cards/Vocabulary.h"
 
 namespace fh {
 
-class Core;
+class PersonalityTable;
+class clsDeck;
+class clsPlayer;
+class clsScorecard;
 
 constexpr int kLevelRandom = -1;
 constexpr int kLevelBeginner = 0;
@@ -18,25 +21,23 @@ constexpr int kLevelMaster = 4;
 // "Beginner", "Novice", "Apprentice", "Challenger", "Master"; "" otherwise.
 std::string DifficultyName(int level);
 
-// Seats the opponents of a level, picks its coach and sets its handicap;
-// level -1 seats three different random characters without a handicap and
-// keeps the coach. With `prompt` the player is asked first (not for -1);
-// returns false when the player declined.
-bool setDifficulty(Core& core, int level, bool prompt);
+// A fifth of the game-end score: the size of a level's handicap.
+int HandicapSize(const clsScorecard& scorecard);
 
-// Recomputes the table's difficulty level from the seated personalities and
-// the handicap.
-void calcDifficulty(Core& core);
+// What one level seats: a personality per seat (South unused), the coach
+// and the handicap.
+struct LevelChoice {
+  std::array<int, kSeatCount> pers{kNone, kNone, kNone, kNone};
+  int coach = kNone;
+  int handicap = 0;
+};
 
-// The game counts as just started: over, or South's score still where a new
-// game puts it and no second trick begun.
-bool JustStarted(const Core& core);
+// The choice of a level; level -1 draws three different characters from the
+// deck's general generator and keeps `coach`, without a handicap.
+LevelChoice ChooseLevel(int level, const clsPlayer& players, const clsScorecard& scorecard, clsDeck& deck,
+                        int coach);
 
-// Puts a computer player into a seat. Outside start-up and the tutorial the
-// current hand is bid again; a game that just started has its score reset.
-void SetAIPlayer(Core& core, int seat, const std::string& name);
-// The same for three seats at once; then the level is recomputed and the
-// personalities saved (outside start-up).
-void setAIPlayers(Core& core, const std::string& west, const std::string& east, const std::string& north);
+// The difficulty level 0..4 of the seated personalities and the handicap.
+int DifficultyLevel(const clsPlayer& players, const PersonalityTable& personalities, const clsScorecard& scorecard);
 
 }  // namespace fh

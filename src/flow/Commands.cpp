@@ -2,7 +2,7 @@
 // commands and the confirmation before the coach acts for South. They run
 // inside the flow's waits and only set selections or raise flags.
 #include "ai/AIShared.h"
-#include "ai/Coach.h"
+#include "flow/Coach.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"

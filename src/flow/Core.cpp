@@ -9,7 +9,9 @@
 #include "flow/Network.h"
 #include "flow/Table.h"
 #include "options/Opts.h"
+#include "platform/core/Host.h"
 #include "players/Player.h"
+#include "records/KeyFile.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
@@ -29,19 +31,61 @@ void Core::CreateEngine() { Make(engine, *this); }
 void Core::CreateNetwork() { Make(network, *this); }
 void Core::CreateTrickcard() { Make(trickcard, *this); }
 void Core::CreateHand() { Make(hand, *this); }
-void Core::CreatePlayer() { Make(player, *this); }
+void Core::CreatePlayer() {
+  if (player) return;
+  player = std::make_unique<clsPlayer>(*engine, host.Settings(), host.Folders());
+  if (table) player->UseSeatingChoices(*table);
+  if (scorecard) player->UseScorecard(*scorecard);
+  if (bot) player->UsePersonalities(*bot);
+}
 void Core::CreateOpts() {
   if (!opts) opts = std::make_unique<clsOpts>(host.Settings(), *engine);
 }
-void Core::CreateTable() { Make(table, *this); }
-void Core::CreateScorecard() { Make(scorecard, *this); }
-void Core::CreateAIShared() { Make(aiShared, *this); }
-void Core::CreateBot() { Make(bot, *this); }
-void Core::CreateAI() { Make(ai, *this); }
-void Core::CreateDeck() { Make(deck, *this); }
+void Core::CreateTable() {
+  Make(table, *this);
+  if (player) player->UseSeatingChoices(*table);
+}
+void Core::CreateScorecard() {
+  Make(scorecard, *this);
+  if (player) player->UseScorecard(*scorecard);
+}
+
+void Core::CreateAIShared() {
+  if (aiShared) return;
+  AIGame game;
+  game.hand = hand.get();
+  game.trickcard = trickcard.get();
+  game.scorecard = scorecard.get();
+  game.player = player.get();
+  game.phase = engine.get();
+  game.deck = deck.get();
+  game.playfield = playfield.get();
+  game.bot = bot.get();
+  game.ai = ai.get();
+  aiShared = std::make_unique<clsAIShared>(game);
+}
+
+void Core::CreateBot() {
+  if (bot) return;
+  bot = std::make_unique<clsBot>(host.Settings(), host.Folders(), ReadKeyValue, player.get(), table.get());
+  if (player) player->UsePersonalities(*bot);
+  if (aiShared) aiShared->UseBot(*bot);
+}
+
+void Core::CreateAI() {
+  if (ai) return;
+  ai = std::make_unique<clsAIEuchre>(*aiShared, static_cast<unsigned>(host.TickCount()));
+  aiShared->UseAI(*ai);
+}
+
+void Core::CreateDeck() {
+  Make(deck, *this);
+  if (aiShared) aiShared->UseDeck(*deck);
+}
 
 void Core::CreatePlayfield() {
   if (!playfield) playfield = std::make_unique<clsPlayfield>(*hand, *trickcard, *scorecard, player->SittingOut());
+  if (aiShared) aiShared->UsePlayfield(*playfield);
 }
 
 void Core::CreateAll() {

@@ -75,8 +75,6 @@ class clsEngine : public PlayPhase {
   // benchmarks): the playout flags, which a new game and every deal clear,
   // are raised again after each deal.
   bool m_flgAutoPlayout = false;
-  // Happy flags per seat, set by the trick reaction, cleared by the view.
-  bool m_flgHappy[4] = {false, false, false, false};
 
   // --- flow helpers (through the host) ---
   // The program's message box; returns the button pressed.

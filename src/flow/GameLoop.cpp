@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ai/AIShared.h"
-#include "ai/Difficulty.h"
+#include "flow/Difficulty.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"

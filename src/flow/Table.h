@@ -8,6 +8,8 @@
 // which draws them.
 #include <string>
 
+#include "players/SeatingChoices.h"
+
 namespace fh {
 
 class Core;
@@ -17,7 +19,9 @@ constexpr int kSelectNone = -2;
 constexpr int kSelectConfirm = -3;  // a pass while bidding, the discard confirmation
 constexpr int kSelectKittyBase = 1000;
 
-class clsTable {
+// The difficulty, the coach and the customized flag come from the choices it
+// is built on.
+class clsTable : public SeatingChoices {
  public:
   explicit clsTable(Core& core);
 
@@ -25,11 +29,6 @@ class clsTable {
   // position (1000 + i) or -3 (pass / confirmation) when the view reports one.
   int m_iSelected = -2;
   bool m_flgNotSelected = false;
-  // The difficulty level 0..4 (Beginner .. Master) recomputed from the
-  // seated players.
-  int m_iDifficulty = 2;
-  // The personality the coach decides with.
-  int m_iHelpStyle = 4;
   // Give a coach hint on every human turn.
   bool m_flgAutoHintMode = false;
   // Show prompts in the balloon; when off they go to the status bar.
@@ -38,8 +37,6 @@ class clsTable {
   bool m_flgPaused = false;
   // The window is minimised; the waits then sleep longer.
   bool m_flgMinimized = false;
-  // The computer players' names or levels were customized.
-  bool m_flgCustomized = false;
   // The bid grid is shown (the human is bidding).
   bool m_flgBidGridShown = false;
   // The kitty cards South took are still raised; the view lowers them after a

@@ -109,7 +109,7 @@ int clsEngine::NewTrick(int leader) {
       int reacting;
       do reacting = m_core.deck->RandomBetween(0, 3, 0);
       while (reacting == 0 || pl.IsNotPlaying(reacting));
-      const int taunt = pl.CalcHappyAndTaunt(reacting);
+      const int taunt = pl.CalcHappyAndTaunt(reacting, pf, *m_core.trickcard, *m_core.deck);
       if (taunt != -2) {
         pl.m_iPosTaunting = reacting;
       } else if (m_flgHappy[0] || (m_core.scorecard->m_flgIsTeams && m_flgHappy[2])) {

@@ -2,40 +2,46 @@
 
 #include <cctype>
 
-#include "ai/Bot.h"
 #include "cards/CardModel.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
 #include "platform/core/Files.h"
-#include "platform/core/Host.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
+#include "players/Personalities.h"
 #include "players/ProgramVersion.h"
+#include "players/SeatingChoices.h"
 #include "rules/Scorecard.h"
 
 namespace fh {
 
 namespace {
 constexpr int kColourBlack = 0;
+// Bot skill levels.
+constexpr int kSkillProvisional = 1;
+constexpr int kSkillProfessional = 2;
+// The highest difficulty level that seats the easier default opponents.
+constexpr int kLastEasierLevel = 2;
+// The face of a player nobody knows.
+constexpr int kUnknownFace = 4;
 
 std::string BotRating(int skill) {
-  if (skill == 2) return "Professional bot (1500)";
-  if (skill == 1) return "Provisional bot (1000)";
+  if (skill == kSkillProfessional) return "Professional bot (1500)";
+  if (skill == kSkillProvisional) return "Provisional bot (1000)";
   return "Novice bot (500)";
 }
 
 std::string BotSkillLabel(int skill) {
-  if (skill == 2) return "Challenger bot (1500)";
-  if (skill == 1) return "Apprentice bot (1000)";
+  if (skill == kSkillProfessional) return "Challenger bot (1500)";
+  if (skill == kSkillProvisional) return "Apprentice bot (1000)";
   return "Novice bot (500)";
 }
 
 }  // namespace
 
-clsPlayer::clsPlayer(Core& core) : m_core(core) {
+clsPlayer::clsPlayer(PlayPhase& phase, SettingsStore& settings, const Paths& folders)
+    : m_phase(phase), m_settings(settings), m_folders(folders) {
   for (int seat = 0; seat < kPositions; ++seat) {
-    m_seats[seat].name = seat == 0 ? "Guest" : "Host";
+    m_seats[seat].name = seat == kSouth ? "Guest" : "Host";
     m_seats[seat].version = ProgramVersion();
   }
 }
@@ -43,26 +49,26 @@ clsPlayer::clsPlayer(Core& core) : m_core(core) {
 // ---- seat order and participation ----
 
 int clsPlayer::GetPartner(int seat) const {
-  if (!ValidSeat(seat) || !m_core.scorecard->m_flgIsTeams) return kNone;
-  return (seat + 2) % 4;
+  if (!ValidSeat(seat) || !m_scorecard->m_flgIsTeams) return kNone;
+  return Wrap(seat + 2);
 }
 
 void clsPlayer::SetNotPlayingFlags() {
   m_notPlaying.fill(false);
-  if (!m_core.scorecard->Is3Player()) return;
+  if (!m_scorecard->Is3Player()) return;
   m_notPlaying[kNorth] = true;
   if (m_posDealer == kNorth) m_posDealer = NextPlayer(kNorth);
 }
 
 bool clsPlayer::DoesPlayerExist(int seat) const {
   if (!ValidSeat(seat)) return false;
-  if (!m_core.scorecard->Is3Player()) return true;
+  if (!m_scorecard->Is3Player()) return true;
   return !m_notPlaying[seat];
 }
 
 int clsPlayer::GetNumPlayersExist() const {
   int count = 0;
-  for (int seat = 0; seat < 4; ++seat)
+  for (int seat = 0; seat < kSeatCount; ++seat)
     if (DoesPlayerExist(seat)) ++count;
   return count;
 }
@@ -70,14 +76,14 @@ int clsPlayer::GetNumPlayersExist() const {
 // ---- names ----
 
 std::string clsPlayer::GetName(int seat) const {
-  if (seat == kNorthSouth) return m_seats[0].name + " and " + m_seats[2].name;
-  if (seat == kWestEast) return m_seats[1].name + " and " + m_seats[3].name;
+  if (seat == kNorthSouth) return m_seats[kSouth].name + " and " + m_seats[kNorth].name;
+  if (seat == kWestEast) return m_seats[kWest].name + " and " + m_seats[kEast].name;
   if (ValidSeat(seat)) return m_seats[seat].name;
   return GetSeatName(seat);
 }
 
 void clsPlayer::SetName(int seat, const std::string& name) {
-  if (seat <= 0 || !ValidPosition(seat)) return;
+  if (seat <= kSouth || !ValidPosition(seat)) return;
   m_seats[seat].name = ReplaceAll(name, "and ", "").substr(0, kNameLength);
 }
 
@@ -85,10 +91,10 @@ void clsPlayer::SetMyOfflineName(const std::string& name) {
   std::string shown = name.substr(0, kNameLength);
   if (ContainsNoCase(name, "fuck") || ContainsNoCase(name, "shit")) shown = "Lover";
   if (ContainsNoCase(name, "penis") || ContainsNoCase(name, "cunt")) shown = "Cat";
-  m_seats[0].name = shown;
+  m_seats[kSouth].name = shown;
   // A name that would reach another folder gets no saved game.
   m_strAutoSaveFn =
-      FileNamedIn(m_core.host.Folders().WritableFolder() / "SaveGame" / "Five Hundred", name, ".txt").string();
+      FileNamedIn(m_folders.WritableFolder() / "SaveGame" / "Five Hundred", name, ".txt").string();
 }
 
 std::string clsPlayer::MakeNameSafe(const std::string& text) {
@@ -101,13 +107,13 @@ std::string clsPlayer::MakeNameSafe(const std::string& text) {
 }
 
 int clsPlayer::FindPlayerPos(const std::string& name) const {
-  for (int seat = 0; seat < 4; ++seat)
+  for (int seat = 0; seat < kSeatCount; ++seat)
     if (m_seats[seat].name == name) return seat;
   return kNone;
 }
 
 int clsPlayer::PosFromName(const std::string& name) const {
-  for (int seat = 0; seat < 4; ++seat)
+  for (int seat = 0; seat < kSeatCount; ++seat)
     if (EqualsNoCase(m_seats[seat].name, name)) return seat;
   return kNone;
 }
@@ -117,9 +123,8 @@ int clsPlayer::PosFromName(const std::string& name) const {
 bool clsPlayer::IsRobot(int seat) const { return DoesPlayerExist(seat) && m_seats[seat].from == kRobotland; }
 
 bool clsPlayer::IsComputerPersonality(int seat) const {
-  if (seat <= 0 || !ValidSeat(seat)) return false;
-  const int style = m_seats[seat].style;
-  return style >= 0 && style < clsBot::kPersonalities;
+  if (seat <= kSouth || !ValidSeat(seat)) return false;
+  return PersonalityTable::Valid(m_seats[seat].style);
 }
 
 int clsPlayer::GetStyle(int seat) const { return ValidPosition(seat) ? m_seats[seat].style : kStyleNone; }
@@ -147,12 +152,12 @@ void clsPlayer::SetPosition(int seat, const std::string& name) {
     position.oldName = position.name;
   }
   if (!name.empty()) {
-    if (seat == 0)
+    if (seat == kSouth)
       SetMyOfflineName(name);
     else
       SetName(seat, name);
   }
-  if (seat == 0) {
+  if (seat == kSouth) {
     position.style = kStyleHuman;
     return;
   }
@@ -161,22 +166,22 @@ void clsPlayer::SetPosition(int seat, const std::string& name) {
 }
 
 int clsPlayer::DefaultPersonality(int seat) const {
-  static constexpr int kEasier[4] = {kNone, 3, 4, 2};
-  static constexpr int kHarder[4] = {kNone, 6, 7, 5};
-  return m_core.table->m_iDifficulty <= 2 ? kEasier[seat] : kHarder[seat];
+  static constexpr int kEasier[kSeatCount] = {kNone, 3, 4, 2};
+  static constexpr int kHarder[kSeatCount] = {kNone, 6, 7, 5};
+  return m_choices->m_iDifficulty <= kLastEasierLevel ? kEasier[seat] : kHarder[seat];
 }
 
 void clsPlayer::RestoreAIPlayer(int seat) {
-  if (seat <= 0 || !ValidSeat(seat)) return;
+  if (seat <= kSouth || !ValidSeat(seat)) return;
   Position& position = m_seats[seat];
-  clsBot& bot = *m_core.bot;
+  const PersonalityTable& bot = *m_personalities;
   int pers = kNone;
   if (m_iForcedStyle != kNone) {
     pers = m_iForcedStyle;
     m_iForcedStyle = kNone;
   } else if ((pers = bot.FindPerson(position.name)) != kNone) {
     // the seat's name is a known personality
-  } else if (position.oldStyle >= 0 && position.oldStyle < clsBot::kPersonalities) {
+  } else if (PersonalityTable::Valid(position.oldStyle)) {
     pers = position.oldStyle;
     if (!position.oldName.empty()) position.name = position.oldName;
   } else {
@@ -195,9 +200,9 @@ void clsPlayer::RestoreAIPlayer(int seat) {
 }
 
 std::string clsPlayer::GetRating(int seat) const {
-  if (IsComputerPersonality(seat)) return BotRating(m_core.bot->GetSkill(m_seats[seat].style));
-  if (seat == 0)
-    return m_core.host.Settings().GetSetting("Profile", GetMyOfflineName() + "-Rating", "Unrated");
+  if (IsComputerPersonality(seat)) return BotRating(m_personalities->GetSkill(m_seats[seat].style));
+  if (seat == kSouth)
+    return m_settings.GetSetting("Profile", GetMyOfflineName() + "-Rating", "Unrated");
   return ValidPosition(seat) ? m_seats[seat].rating : "";
 }
 
@@ -219,7 +224,7 @@ std::string clsPlayer::GetInfo(int seat) const {
   static const char* const kPredict[] = {"Near-random", "Average", "Repeatable"};
   static const char* const kAggress[] = {"Shy", "Average", "Forceful"};
   auto level = [](const char* const* names, int value) { return names[value >= 0 && value <= 2 ? value : 0]; };
-  const clsBot& bot = *m_core.bot;
+  const PersonalityTable& bot = *m_personalities;
   const int pers = m_seats[seat].style;
   return std::string("Memory: ") + level(kMemory, bot.GetMemory(pers)) + "\r\n" +
          "Predictability: " + level(kPredict, bot.GetPredict(pers)) + "\r\n" +
@@ -235,11 +240,11 @@ std::string clsPlayer::GetSkillLabel(int seat) const { return ValidPosition(seat
 // ---- pictures and colours ----
 
 int clsPlayer::GetPicture(int seat) const {
-  if (!ValidPosition(seat)) return 4;
+  if (!ValidPosition(seat)) return kUnknownFace;
   int index = m_seats[seat].picture;
-  if (index == -2) index = m_seats[seat].style;
-  if (index == kStyleHuman) return 7;
-  return index < 0 ? 4 : index;
+  if (index == kNone) index = m_seats[seat].style;
+  if (index == kStyleHuman) return kHumanFace;
+  return index < 0 ? kUnknownFace : index;
 }
 
 void clsPlayer::SetPicture(int seat, int index) {
@@ -248,17 +253,16 @@ void clsPlayer::SetPicture(int seat, int index) {
 
 void clsPlayer::Smile(int seat) {
   if (!ValidSeat(seat)) return;
-  m_core.engine->m_flgHappy[seat] = true;
-  m_core.table->RefreshView();
+  m_phase.m_flgHappy[seat] = true;
 }
 
 void clsPlayer::SetTakenColor(int seat, int colour) {
   if (ValidSeat(seat)) {
     m_takenColor[seat] = colour;
   } else if (seat == kNorthSouth) {
-    m_takenColor[0] = m_takenColor[2] = colour;
+    m_takenColor[kSouth] = m_takenColor[kNorth] = colour;
   } else if (seat == kWestEast) {
-    m_takenColor[1] = m_takenColor[3] = colour;
+    m_takenColor[kWest] = m_takenColor[kEast] = colour;
   }
 }
 

@@ -9,17 +9,26 @@
 #include <array>
 #include <string>
 
+#include "cards/PlayPhase.h"
 #include "cards/SeatRoster.h"
+#include "cards/Vocabulary.h"
 
 namespace fh {
 
-class Core;
+class PersonalityTable;
+class SettingsStore;
+class clsDeck;
+class clsPlayfield;
+class clsScorecard;
+class clsTrickcard;
+struct Paths;
+struct SeatingChoices;
 
 // A colour with red in the low byte, then green, then blue.
 constexpr int Rgb(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
 
 // Seat styles besides the personalities 0..7.
-constexpr int kStyleNone = -2;
+constexpr int kStyleNone = kNone;
 constexpr int kStyleHuman = -3;
 constexpr int kStyleTakenOver = -4;
 
@@ -27,14 +36,22 @@ constexpr int kStyleTakenOver = -4;
 inline constexpr const char* kRobotland = "Robotland";
 
 // Seat order, who sits out and who deals come from the roster it is built on.
+// The score card, the personalities and the table's seating choices are made
+// after the register; each is bound when it is made.
 class clsPlayer : public SeatRoster {
  public:
   static constexpr int kPositions = 20;
   static constexpr int kNameLength = 12;
-  static constexpr int kNorthSouth = 200;
-  static constexpr int kWestEast = 100;
+  static constexpr int kNorthSouth = kSideNorthSouth;
+  static constexpr int kWestEast = kSideWestEast;
+  // The variation a new profile plays.
+  static constexpr int kDefaultProfileVariation = 200;
 
-  explicit clsPlayer(Core& core);
+  // The happy flags of the phase are the ones the trick reaction sets.
+  clsPlayer(PlayPhase& phase, SettingsStore& settings, const Paths& folders);
+  void UseScorecard(clsScorecard& scorecard) { m_scorecard = &scorecard; }
+  void UsePersonalities(const PersonalityTable& personalities) { m_personalities = &personalities; }
+  void UseSeatingChoices(const SeatingChoices& choices) { m_choices = &choices; }
 
   // --- seat order and participation ---
   // Seat + 2 in a team game; -2 without teams.
@@ -87,7 +104,7 @@ class clsPlayer : public SeatRoster {
   void SetPicture(int seat, int index);
   std::string GetSouthPicName() const { return m_strSouthPicName; }
   void SetSouthPicName(const std::string& name) { m_strSouthPicName = name; }
-  // Sets the seat's happy flag and redraws it.
+  // Sets the seat's happy flag; the caller redraws the seat.
   void Smile(int seat);
   // Trick count colours: seats 0..3 their own, side codes both seats.
   void SetTakenColor(int seat, int colour);
@@ -106,16 +123,17 @@ class clsPlayer : public SeatRoster {
 
   // After a trick: sets who is pleased and returns a taunt kind for the seat
   // (1 partner won, 2 lost misere trick, 3 trick won) or -2 for no taunt.
-  int CalcHappyAndTaunt(int seat);
+  // Whether it taunts is drawn from the deck's general generator.
+  int CalcHappyAndTaunt(int seat, const clsPlayfield& trick, const clsTrickcard& contract, clsDeck& deck);
 
   // The automatic saved game of the human player.
   std::string m_strAutoSaveFn;
   // Pies the human may still throw at computer players in this game.
   int m_iPiesLeft = 20;
   // The seat that is taunting, -2 none.
-  int m_iPosTaunting = -2;
+  int m_iPosTaunting = kNone;
   // The style the next computer player placed gets, -2 none.
-  int m_iForcedStyle = -2;
+  int m_iForcedStyle = kNone;
   // How often players taunt: option "AT" / 100 (0, 0.25, 0.5 or 0.75).
   double m_fltTauntFrequency = 0.25;
 
@@ -129,20 +147,28 @@ class clsPlayer : public SeatRoster {
     std::string rating = "Computer player";
     std::string info;
     std::string version;
-    int picture = -2;
+    int picture = kNone;
     std::string skillLabel;
   };
+
+  // The face a human player has until choosing one.
+  static constexpr int kHumanFace = 7;
 
   static bool ValidPosition(int seat) { return seat >= 0 && seat < kPositions; }
   // A seat other than South played by one of the eight personalities.
   bool IsComputerPersonality(int seat) const;
   int DefaultPersonality(int seat) const;
 
-  Core& m_core;
+  PlayPhase& m_phase;
+  SettingsStore& m_settings;
+  const Paths& m_folders;
+  clsScorecard* m_scorecard = nullptr;
+  const PersonalityTable* m_personalities = nullptr;
+  const SeatingChoices* m_choices = nullptr;
   std::array<Position, kPositions> m_seats;
-  std::array<int, 4> m_takenColor{};
+  std::array<int, kSeatCount> m_takenColor{};
   std::string m_strDescription;
-  int m_iProfileVariation = 200;
+  int m_iProfileVariation = kDefaultProfileVariation;
   std::string m_strSouthPicName = "Jingles";
 };
 

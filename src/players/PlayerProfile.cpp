@@ -4,15 +4,12 @@
 #include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "players/ProgramVersion.h"
-#include "flow/Core.h"
-#include "platform/core/Host.h"
 #include "rules/Scorecard.h"
 
 namespace fh {
 
 namespace {
 constexpr const char* kProfile = "Profile";
-constexpr int kDefaultVariation = 200;
 
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);
@@ -20,7 +17,7 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
 }  // namespace
 
 void clsPlayer::LoadProfileInfo(const std::string& name) {
-  SettingsStore& store = m_core.host.Settings();
+  SettingsStore& store = m_settings;
   std::string who = name;
   if (who.empty()) {
     SetMyOfflineName(store.GetSetting("Player options", "South", GetMyOfflineName()));
@@ -31,7 +28,7 @@ void clsPlayer::LoadProfileInfo(const std::string& name) {
     return;
   }
 
-  Position& south = m_seats[0];
+  Position& south = m_seats[kSouth];
   south.rating = store.GetSetting(kProfile, who + "-Rating", "Unrated");
   south.from = store.GetSetting(kProfile, who + "-From");
   south.picture = static_cast<int>(ToLong(store.GetSetting(kProfile, who + "-Picture", "0")));
@@ -40,7 +37,7 @@ void clsPlayer::LoadProfileInfo(const std::string& name) {
   m_iProfileVariation = static_cast<int>(ToLong(store.GetSetting(kProfile, who + "-Variation")));
   m_strSouthPicName = store.GetSetting(kProfile, who + "-PicName", "Jingles");
 
-  if (EqualsNoCase(m_core.scorecard->GetVariationString(m_iProfileVariation), "Unknown variation")) {
+  if (EqualsNoCase(m_scorecard->GetVariationString(m_iProfileVariation), "Unknown variation")) {
     store.SaveSetting(kProfile, who + "-Variation", "0");
     m_iProfileVariation = 0;
   }
@@ -51,9 +48,9 @@ void clsPlayer::LoadProfileInfo(const std::string& name) {
 }
 
 void clsPlayer::SaveProfileInfo() {
-  SettingsStore& store = m_core.host.Settings();
+  SettingsStore& store = m_settings;
   const std::string who = GetMyOfflineName();
-  const Position& south = m_seats[0];
+  const Position& south = m_seats[kSouth];
   store.SaveSetting("Player options", "South", who);
   if (south.rating != "Unrated") store.SaveSetting(kProfile, who + "-Rating", south.rating);
   store.SaveSetting(kProfile, who + "-From", south.from);
@@ -65,20 +62,20 @@ void clsPlayer::SaveProfileInfo() {
 }
 
 void clsPlayer::ResetProfileInfo() {
-  Position& south = m_seats[0];
+  Position& south = m_seats[kSouth];
   south.rating = "Unrated";
   south.from = "Somewhere out there";
   south.version = ProgramVersion() + " " + kProductCode;
-  south.picture = 7;
+  south.picture = kHumanFace;
   south.info.clear();
   m_strDescription.clear();
-  m_iProfileVariation = kDefaultVariation;
+  m_iProfileVariation = kDefaultProfileVariation;
 }
 
 void clsPlayer::SetMyProfileInfo(const std::string& name, const std::string& from, const std::string& info,
                                  const std::string& rating, int picture) {
   SetMyOfflineName(name);
-  Position& south = m_seats[0];
+  Position& south = m_seats[kSouth];
   south.from = from;
   south.info = info;
   south.rating = rating;

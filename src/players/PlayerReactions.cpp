@@ -1,7 +1,5 @@
 // The players' reactions to a decided trick: who is pleased, who taunts.
 #include "cards/Deck.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
@@ -13,31 +11,31 @@ namespace {
 constexpr int kTauntPartnerWon = 1;
 constexpr int kTauntMisereLost = 2;
 constexpr int kTauntTrickWon = 3;
-constexpr int kNoTaunt = -2;
+constexpr int kNoTaunt = kNone;
 // The general generator, not the deal generator.
 constexpr int kGeneralRandom = 0;
 }  // namespace
 
-int clsPlayer::CalcHappyAndTaunt(int seat) {
-  bool* happy = m_core.engine->m_flgHappy;
-  for (int s = 0; s < 4; ++s) happy[s] = false;
+int clsPlayer::CalcHappyAndTaunt(int seat, const clsPlayfield& trick, const clsTrickcard& contract, clsDeck& deck) {
+  bool* happy = m_phase.m_flgHappy;
+  for (int s = 0; s < kSeatCount; ++s) happy[s] = false;
 
   const double f = m_fltTauntFrequency;
   double chance = 0;
   if (f >= 0.75)
     chance = 0.8;
   else if (f > 0)
-    chance = m_core.playfield->FourTrumps() ? f : f * 0.2;
+    chance = trick.FourTrumps() ? f : f * 0.2;
 
-  const int winner = m_core.playfield->TrickWinner();
-  const bool teams = m_core.scorecard->m_flgIsTeams;
+  const int winner = trick.TrickWinner();
+  const bool teams = m_scorecard->m_flgIsTeams;
   const int partner = GetPartner(seat);
-  const bool partnerWon = teams && partner != -2 && winner == partner;
+  const bool partnerWon = teams && partner != kNone && winner == partner;
   const bool lost = winner != seat;
 
   bool pleased = false;
   int kind = kNoTaunt;
-  if (m_core.trickcard->IsMisere()) {
+  if (contract.IsMisere()) {
     pleased = lost && !partnerWon;
     kind = pleased ? kTauntTrickWon : kTauntMisereLost;
   } else if (!lost) {
@@ -51,13 +49,13 @@ int clsPlayer::CalcHappyAndTaunt(int seat) {
   if (ValidSeat(seat)) {
     happy[seat] = pleased;
     if (teams) {
-      happy[(seat + 2) % 4] = pleased;
-      happy[(seat + 1) % 4] = !pleased;
-      happy[(seat + 3) % 4] = !pleased;
+      happy[Wrap(seat + 2)] = pleased;
+      happy[Wrap(seat + 1)] = !pleased;
+      happy[Wrap(seat + 3)] = !pleased;
     }
   }
 
-  const double r = m_core.deck->NextRandom(kGeneralRandom);
+  const double r = deck.NextRandom(kGeneralRandom);
   // A frequency of 0 never taunts, even on a draw of exactly 0.
   return chance > 0 && r <= chance ? kind : kNoTaunt;
 }

@@ -3,8 +3,8 @@
 
 #include <Qt>
 
-#include "ai/Coach.h"
-#include "ai/Difficulty.h"
+#include "flow/Coach.h"
+#include "flow/Difficulty.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"

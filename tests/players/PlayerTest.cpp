@@ -8,8 +8,11 @@
 #include "cards/CardModel.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "platform/core/HeadlessHost.h"
 #include "platform/core/SettingsStore.h"
+#include "players/Personalities.h"
 #include "players/Player.h"
+#include "players/SeatingChoices.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
@@ -17,6 +20,45 @@
 
 namespace fh {
 namespace {
+
+// The register alone: the phase, a settings store, the table's choices and
+// eight personalities; no score card, so nothing here asks who plays.
+class TestPersonalities : public PersonalityTable {
+ public:
+  TestPersonalities() {
+    struct Entry {
+      const char* name;
+      int skill, memory, predict, aggress;
+    };
+    static constexpr Entry kEntries[kPersonalities] = {
+        {"Mavis", 0, 0, 0, 2}, {"Odile", 0, 2, 2, 1}, {"Bettina", 1, 2, 1, 0}, {"Yvette", 1, 1, 0, 2},
+        {"Hugo", 1, 2, 2, 1},  {"Fenna", 2, 2, 1, 0}, {"Rusty", 2, 1, 1, 1},   {"Jingles", 2, 2, 2, 2},
+    };
+    for (int i = 0; i < kPersonalities; ++i) {
+      const Entry& e = kEntries[i];
+      m_pers[i] = {e.name, e.skill, e.memory, e.predict, e.aggress};
+      m_availableList.push_back(e.name);
+    }
+  }
+};
+
+class SeatRegister : public ::testing::Test {
+ protected:
+  SeatRegister() : m_players(phase, host.Settings(), host.Folders()) {
+    m_players.UsePersonalities(personalities);
+    m_players.UseSeatingChoices(choices);
+  }
+  clsPlayer& players() { return m_players; }
+  SettingsStore& store() { return host.Settings(); }
+
+  HeadlessHost host;
+  PlayPhase phase;
+  SeatingChoices choices;
+  TestPersonalities personalities;
+
+ private:
+  clsPlayer m_players;
+};
 
 class PlayerTest : public test::CoreFixture {
  protected:
@@ -72,7 +114,7 @@ TEST_F(PlayerTest, NotPlayingQueries) {
   EXPECT_TRUE(players().DoesPlayerExist(1));  // with teams every seat exists
 }
 
-TEST_F(PlayerTest, NamesLoseEveryAndAndKeepTwelveCharacters) {
+TEST_F(SeatRegister, NamesLoseEveryAndAndKeepTwelveCharacters) {
   struct Case {
     const char* given;
     const char* stored;
@@ -86,7 +128,7 @@ TEST_F(PlayerTest, NamesLoseEveryAndAndKeepTwelveCharacters) {
   EXPECT_EQ(players().GetName(0), "Guest");
 }
 
-TEST_F(PlayerTest, HumansNameIsCutButTheSavedGameUsesTheWholeName) {
+TEST_F(SeatRegister, HumansNameIsCutButTheSavedGameUsesTheWholeName) {
   players().SetMyOfflineName("Fifteen Letters");
   EXPECT_EQ(players().GetMyOfflineName(), "Fifteen Lett");
   const std::string path = players().m_strAutoSaveFn;
@@ -95,7 +137,7 @@ TEST_F(PlayerTest, HumansNameIsCutButTheSavedGameUsesTheWholeName) {
   EXPECT_EQ(path.substr(path.size() - tail.size()), tail);
 }
 
-TEST_F(PlayerTest, RudeNamesAreReplaced) {
+TEST_F(SeatRegister, RudeNamesAreReplaced) {
   struct Case {
     const char* given;
     const char* stored;
@@ -108,7 +150,7 @@ TEST_F(PlayerTest, RudeNamesAreReplaced) {
   }
 }
 
-TEST_F(PlayerTest, SideNamesJoinBothPlayers) {
+TEST_F(SeatRegister, SideNamesJoinBothPlayers) {
   players().SetMyOfflineName("Ann");
   players().SetName(2, "Odile");
   players().SetName(1, "Yvette");
@@ -118,19 +160,19 @@ TEST_F(PlayerTest, SideNamesJoinBothPlayers) {
   EXPECT_EQ(players().GetName(-1), "All players");
 }
 
-TEST_F(PlayerTest, SafeNamesKeepLettersDigitsUnderscoreDashAndBlank) {
+TEST_F(SeatRegister, SafeNamesKeepLettersDigitsUnderscoreDashAndBlank) {
   EXPECT_EQ(clsPlayer::MakeNameSafe("Jo's #1!"), "Jos 1");
   EXPECT_EQ(clsPlayer::MakeNameSafe("a_b-c d\xc3\xa9"), "a_b-c d");
 }
 
-TEST_F(PlayerTest, FindingSeatsByName) {
+TEST_F(SeatRegister, FindingSeatsByName) {
   players().SetName(3, "Bettina");
   EXPECT_EQ(players().FindPlayerPos("Bettina"), 3);
   EXPECT_EQ(players().FindPlayerPos("bettina"), kNone);
   EXPECT_EQ(players().PosFromName("bettina"), 3);
 }
 
-TEST_F(PlayerTest, DefaultComputerPlayersDependOnTheDifficulty) {
+TEST_F(SeatRegister, DefaultComputerPlayersDependOnTheDifficulty) {
   struct Case {
     int difficulty;
     int west;
@@ -139,7 +181,7 @@ TEST_F(PlayerTest, DefaultComputerPlayersDependOnTheDifficulty) {
   };
   const Case cases[] = {{0, 3, 4, 2}, {2, 3, 4, 2}, {3, 6, 7, 5}, {4, 6, 7, 5}};
   for (const Case& c : cases) {
-    core.table->m_iDifficulty = c.difficulty;
+    choices.m_iDifficulty = c.difficulty;
     for (int seat = 1; seat <= 3; ++seat) {
       players().SetName(seat, "");
       players().SetOldStyle(seat, kStyleNone);
@@ -148,7 +190,7 @@ TEST_F(PlayerTest, DefaultComputerPlayersDependOnTheDifficulty) {
     EXPECT_EQ(players().GetStyle(1), c.west);
     EXPECT_EQ(players().GetStyle(2), c.north);
     EXPECT_EQ(players().GetStyle(3), c.east);
-    EXPECT_EQ(players().GetName(2), core.bot->GetName(c.north));
+    EXPECT_EQ(players().GetName(2), personalities.GetName(c.north));
   }
 }
 
@@ -173,23 +215,23 @@ TEST_F(PlayerTest, ComputerPlayerTakesItsPersonalitysIdentity) {
   EXPECT_EQ(players().GetSkillLabel(3), "Apprentice bot (1000)");
 }
 
-TEST_F(PlayerTest, ForcedStyleComesFirstAndIsUsedOnce) {
+TEST_F(SeatRegister, ForcedStyleComesFirstAndIsUsedOnce) {
   players().m_iForcedStyle = 5;
   players().SetName(1, "");
   players().RestoreAIPlayer(1);
   EXPECT_EQ(players().GetStyle(1), 5);
-  EXPECT_EQ(players().GetName(1), core.bot->GetName(5));
+  EXPECT_EQ(players().GetName(1), personalities.GetName(5));
   EXPECT_EQ(players().m_iForcedStyle, kNone);
 }
 
-TEST_F(PlayerTest, PlacingPlayers) {
+TEST_F(SeatRegister, PlacingPlayers) {
   players().SetPosition(0, "Ann");
   EXPECT_EQ(players().GetStyle(0), kStyleHuman);
   EXPECT_EQ(players().GetName(0), "Ann");
 
   players().SetPosition(1, "");  // nobody named: a default computer player
   EXPECT_EQ(players().GetStyle(1), 3);
-  EXPECT_EQ(players().GetName(1), core.bot->GetName(3));
+  EXPECT_EQ(players().GetName(1), personalities.GetName(3));
 
   players().SetPosition(1, "Rusty");  // a personality takes the seat
   EXPECT_EQ(players().GetStyle(1), 6);
@@ -200,7 +242,7 @@ TEST_F(PlayerTest, PlacingPlayers) {
   EXPECT_EQ(players().GetName(1), "Rusty");
 }
 
-TEST_F(PlayerTest, TakingOverKeepsTheOldStyle) {
+TEST_F(SeatRegister, TakingOverKeepsTheOldStyle) {
   players().SetName(1, "Hugo");
   players().RestoreAIPlayer(1);
   players().SetStyle(1, kStyleTakenOver);
@@ -208,7 +250,7 @@ TEST_F(PlayerTest, TakingOverKeepsTheOldStyle) {
   EXPECT_EQ(players().GetStyle(1), kStyleTakenOver);
 }
 
-TEST_F(PlayerTest, PictureIndexFallsBackToThePersonality) {
+TEST_F(SeatRegister, PictureIndexFallsBackToThePersonality) {
   players().SetPosition(0, "Ann");
   EXPECT_EQ(players().GetPicture(0), 7);  // the human's style counts as 7
   players().SetPicture(0, 3);
@@ -246,7 +288,7 @@ TEST_F(PlayerTest, TakenColoursBySeatOrSide) {
   EXPECT_EQ(players().GetTakenColor(3), 0);
 }
 
-TEST_F(PlayerTest, NewProfileGetsDefaults) {
+TEST_F(SeatRegister, NewProfileGetsDefaults) {
   players().LoadProfileInfo("Newcomer");
   EXPECT_EQ(players().GetRating(0), "Unrated");
   EXPECT_EQ(players().GetFrom(0), "Somewhere out there");
@@ -264,7 +306,8 @@ TEST_F(PlayerTest, ProfileRoundTripThroughTheSettings) {
   EXPECT_EQ(store().GetSetting("Player options", "South"), "Ann");
   EXPECT_EQ(store().GetSetting("Profile", "Ann-Picture"), "5");
 
-  clsPlayer fresh(core);
+  clsPlayer fresh(*core.engine, host.Settings(), host.Folders());
+  fresh.UseScorecard(*core.scorecard);
   fresh.LoadProfileInfo("");
   EXPECT_EQ(fresh.GetMyOfflineName(), "Ann");
   EXPECT_EQ(fresh.GetFrom(0), "Hobart");
@@ -311,12 +354,13 @@ class TrickReactionTest : public PlayerTest {
     ASSERT_EQ(core.playfield->TrickWinner(), winner);
   }
   bool Happy(int seat) const { return core.engine->m_flgHappy[seat]; }
+  int React(int seat) { return players().CalcHappyAndTaunt(seat, *core.playfield, *core.trickcard, *core.deck); }
 };
 
 TEST_F(TrickReactionTest, NoTauntAtFrequencyZeroButPlayersStillSmile) {
   players().m_fltTauntFrequency = 0;
   PlayTrick(1);
-  for (int i = 0; i < 200; ++i) ASSERT_EQ(players().CalcHappyAndTaunt(1), -2);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(React(1), -2);
   EXPECT_TRUE(Happy(1));
   EXPECT_TRUE(Happy(3));
   EXPECT_FALSE(Happy(0));
@@ -336,7 +380,7 @@ TEST_F(TrickReactionTest, TauntKindFollowsWhoWon) {
     PlayTrick(c.winner);
     bool tauntSeen = false;
     for (int i = 0; i < 50; ++i) {
-      const int kind = players().CalcHappyAndTaunt(c.seat);
+      const int kind = React(c.seat);
       ASSERT_TRUE(kind == -2 || kind == c.kind) << kind;
       tauntSeen = tauntSeen || kind == c.kind;
     }
@@ -350,7 +394,7 @@ TEST_F(TrickReactionTest, CutthroatOpponentsAreNotMadeHappy) {
   UseThreePlayers();
   players().m_fltTauntFrequency = 0;
   PlayTrick(0);
-  players().CalcHappyAndTaunt(0);
+  React(0);
   EXPECT_TRUE(Happy(0));
   EXPECT_FALSE(Happy(1));
   EXPECT_FALSE(Happy(3));

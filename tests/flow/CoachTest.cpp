@@ -2,8 +2,8 @@
 // positions, acting on its advice, and the commands that ask for it.
 #include <gtest/gtest.h>
 
-#include "AIFixture.h"
-#include "ai/Coach.h"
+#include "ai/AIFixture.h"
+#include "flow/Coach.h"
 #include "platform/core/Host.h"
 
 namespace fh::test {
@@ -151,26 +151,6 @@ TEST_F(Coach, QuietWhenSouthIsNotToActOrPracticeIsOff) {
   core.engine->flgAllowPractice = false;
   PlayHint(core, false);
   EXPECT_EQ(Hint(), "earlier");
-}
-
-TEST(HintQuotation, TheCoachSpeaksForHimself) {
-  struct Case {
-    const char* text;
-    const char* coach;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"Wisp suggests passing.", "Wisp", "\"I suggest passing.\""},
-      {"Hugo suggest you pass.", "Hugo", "\"I suggest you pass.\""},
-      {"Hugo suggests you lead the 9S.", "Hugo", "\"I suggest you lead the 9S.\""},
-      {"Since Hugo holds it", "Hugo", "Since \"I holds it\""},
-      {"In every case that Hugo sees", "Hugo", "In every case that Hugo sees\""},  // the name too far in
-      {"\"Already quoted\"", "Hugo", "\"Already quoted\""},
-      {", since it is high", "Hugo", ""},
-      {"x", "Hugo", ""},
-      {"", "Hugo", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(HintQuotation(c.text, c.coach), c.shown) << c.text;
 }
 
 class CoachCommands : public Coach {

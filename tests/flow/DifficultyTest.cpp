@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ai/Bot.h"
-#include "ai/Difficulty.h"
+#include "flow/Difficulty.h"
 #include "cards/Deck.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"

@@ -1,7 +1,6 @@
-// The coach's advice for South: the bid, the discards or the card to play.
-#include "ai/Coach.h"
-
-#include <cctype>
+// The coach's advice for South at the table: the bid, the discards or the
+// card to play, shown as a hint or taken as South's choice.
+#include "flow/Coach.h"
 
 #include "ai/AIEuchre.h"
 #include "ai/AIShared.h"
@@ -11,50 +10,11 @@
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "platform/core/Host.h"
-#include "platform/core/TextUtil.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
-
-namespace {
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-
-// Replaces the word `from` where it stands alone, so that a lead turns "play
-// the" into "lead the" without touching "played" or "player".
-std::string ReplaceWord(const std::string& text, const std::string& from, const std::string& to) {
-  std::string out;
-  size_t pos = 0;
-  for (size_t hit; (hit = text.find(from, pos)) != std::string::npos;) {
-    const size_t end = hit + from.size();
-    const bool alone = (hit == 0 || !IsWordChar(text[hit - 1])) && (end >= text.size() || !IsWordChar(text[end]));
-    out += text.substr(pos, hit - pos) + (alone ? to : from);
-    pos = end;
-  }
-  return out + text.substr(pos);
-}
-
-// The sentence for South's bid; "" when no advice is given (the auction is
-// over or everybody passed).
-std::string BidSentence(Core& core, const std::string& coach, int bid) {
-  if (bid == kBidPass) return coach + " suggest you pass.";
-  if (EndsWith(core.trickcard->GetBidHistory(), "P,P,P,P,") || core.engine->m_flgDoneBidding) return "";
-  const std::string misere = core.scorecard->GetMisereName();
-  if (bid == kBidMisere) return coach + " suggest you bid " + misere + "!";
-  if (bid == kBidOpenMisere) return coach + " suggest you bid Open " + misere + "!";
-  const int tricks = core.trickcard->TricksFromBidValue(bid);
-  const int suit = core.trickcard->SuitFromBidValue(bid);
-  return coach + " suggest you bid " + std::to_string(tricks) + (tricks == 1 ? " trick in " : " tricks in ") +
-         GetSuitName(suit) + core.ai->m_strBidStrategy;
-}
-
-}  // namespace
 
 void PlayHint(Core& core, bool act) {
   clsTable& table = *core.table;
@@ -73,7 +33,8 @@ void PlayHint(Core& core, bool act) {
 
   if (state == GameState::NewHand) {
     const int bid = core.ai->ChooseBid(0);
-    const std::string sentence = BidSentence(core, coach, bid);
+    const std::string sentence = CoachBidSentence(coach, bid, core.ai->m_strBidStrategy, *core.trickcard,
+                                                  *core.scorecard, engine.m_flgDoneBidding);
     if (sentence.empty()) {
       shared.m_flgHinting = false;
       return;
@@ -85,15 +46,13 @@ void PlayHint(Core& core, bool act) {
     choice = bid;
   } else if (state == GameState::NewPass) {
     shared.m_strHintCards = core.ai->ChooseDiscard500();
-    shared.m_strHintText = coach + " suggest discarding your " + shared.m_strHintText + ".";
+    shared.m_strHintText = CoachDiscardSentence(coach, shared.m_strHintText);
     table.m_fltHelpTimer = until;
     choice = kSelectConfirm;
   } else if (state == GameState::NewTrick && hand.CountCards(0) > 0) {
     const int slot = core.ai->ChoosePlay(0);
     shared.m_strHintCards = GetCardText(hand.GetCard(0, slot));
-    std::string sentence = coach + " suggests you " + shared.m_strHintText + ".";
-    if (core.playfield->PlayedCards() == 0) sentence = ReplaceWord(sentence, "play", "lead");
-    shared.m_strHintText = sentence;
+    shared.m_strHintText = CoachPlaySentence(coach, shared.m_strHintText, core.playfield->PlayedCards() == 0);
     hand.ResetPassCards();
     hand.SetCardPopup(slot);
     table.m_fltHelpTimer = until;
@@ -112,22 +71,6 @@ void PlayHint(Core& core, bool act) {
     return;
   }
   table.RefreshView();
-}
-
-std::string HintQuotation(const std::string& hintText, const std::string& coachName) {
-  if (hintText.size() <= 1 || hintText[0] == ',') return "";
-  std::string text = hintText;
-  if (!coachName.empty()) {
-    const std::string suggests = coachName + " suggests";
-    const size_t at = text.find(suggests);
-    if (at != std::string::npos) {
-      text.replace(at, suggests.size(), "\"I suggest");
-    } else if (text.substr(0, 14).find(coachName) != std::string::npos) {
-      text.replace(text.find(coachName), coachName.size(), "\"I");
-    }
-  }
-  if (text.back() != '"') text += '"';
-  return text;
 }
 
 namespace {
