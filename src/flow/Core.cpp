@@ -27,12 +27,23 @@ static void Make(std::unique_ptr<T>& slot, Core& core) {
 
 void Core::CreateEngine() { Make(engine, *this); }
 void Core::CreateNetwork() { Make(network, *this); }
-void Core::CreateTrickcard() { Make(trickcard, *this); }
-void Core::CreateHand() { Make(hand, *this); }
-void Core::CreatePlayer() { Make(player, *this); }
+void Core::CreateTrickcard() {
+  if (!trickcard) trickcard = std::make_unique<clsTrickcard>(*engine);
+}
+void Core::CreateHand() {
+  Make(hand, *this);
+  if (trickcard) trickcard->UseHands(*hand);
+}
+void Core::CreatePlayer() {
+  Make(player, *this);
+  if (trickcard) trickcard->UseSeats(*player);
+}
 void Core::CreateOpts() { Make(opts, *this); }
 void Core::CreateTable() { Make(table, *this); }
-void Core::CreateScorecard() { Make(scorecard, *this); }
+void Core::CreateScorecard() {
+  if (!scorecard) scorecard = std::make_unique<clsScorecard>(*trickcard, *player);
+  trickcard->UseRules(*scorecard);
+}
 void Core::CreateAIShared() { Make(aiShared, *this); }
 void Core::CreateBot() { Make(bot, *this); }
 void Core::CreateAI() { Make(ai, *this); }
