@@ -283,6 +283,21 @@ TEST_F(Bids, ContractStatusColours) {
   }
 }
 
+TEST(ContractBeforeTheRest, AnswersByTheDefaultRulesUntilBound) {
+  // The contract record is made before the score card, the hands and the seats.
+  const PlayPhase phase;
+  clsTrickcard contract(phase);
+  contract.SetBid(kWest, kBidMisere);
+  contract.AddBidToHistory(kWest, kBidMisere);
+  EXPECT_EQ(contract.GetBidText(kWest), "Mis");
+  EXPECT_TRUE(contract.IsBidValid(kBidPass));
+  EXPECT_TRUE(contract.IsBidValid(kBidOpenMisere));
+  EXPECT_EQ(contract.MatchBidHistory(kBidMisere), kNone) << "no dealer to count from";
+  contract.SetTrumpsuit(kNoTrump);
+  EXPECT_EQ(contract.GetGoAlone(), kWest) << "partnerships by default";
+  EXPECT_EQ(contract.TricksFromBidValue(220), 7);
+}
+
 TEST_F(Bids, BidPanelColumns) {
   const int suits[] = {kSpades, kClubs, kDiamonds, kHearts, kNoTrump, kDiamonds};
   for (int column = 0; column < 6; ++column) EXPECT_EQ(clsTrickcard::ConvertGridToSuit(column), suits[column]);
