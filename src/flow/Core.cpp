@@ -29,14 +29,20 @@ static void Make(std::unique_ptr<T>& slot, Core& core) {
 
 void Core::CreateEngine() { Make(engine, *this); }
 void Core::CreateNetwork() { Make(network, *this); }
-void Core::CreateTrickcard() { Make(trickcard, *this); }
-void Core::CreateHand() { Make(hand, *this); }
+void Core::CreateTrickcard() {
+  if (!trickcard) trickcard = std::make_unique<clsTrickcard>(*engine);
+}
+void Core::CreateHand() {
+  Make(hand, *this);
+  if (trickcard) trickcard->UseHands(*hand);
+}
 void Core::CreatePlayer() {
   if (player) return;
   player = std::make_unique<clsPlayer>(*engine, host.Settings(), host.Folders());
   if (table) player->UseSeatingChoices(*table);
   if (scorecard) player->UseScorecard(*scorecard);
   if (bot) player->UsePersonalities(*bot);
+  if (trickcard) trickcard->UseSeats(*player);
 }
 void Core::CreateOpts() {
   if (!opts) opts = std::make_unique<clsOpts>(host.Settings(), *engine);
@@ -46,7 +52,8 @@ void Core::CreateTable() {
   if (player) player->UseSeatingChoices(*table);
 }
 void Core::CreateScorecard() {
-  Make(scorecard, *this);
+  if (!scorecard) scorecard = std::make_unique<clsScorecard>(*trickcard, *player);
+  trickcard->UseRules(*scorecard);
   if (player) player->UseScorecard(*scorecard);
 }
 

@@ -111,7 +111,10 @@ bool setDifficulty(Core& core, int level, bool prompt) {
     break;
   }
 
-  if (JustStarted(core)) core.scorecard->ResetScore();
+  if (JustStarted(core)) {
+    core.scorecard->ResetScore();
+    table.RefreshView();
+  }
   calcDifficulty(core);
   if (!InStartup(core)) table.RefreshView();
   return true;

@@ -8,6 +8,7 @@
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/PlayerNames.h"
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
@@ -41,7 +42,10 @@ void clsEngine::NewGame() {
     StopHinting();
     m_posForcePlay = m_iForcePlayCard = -2;
     // 4.
-    if (!m_flgSuperRebid && !m_flgReplayToRound) m_core.scorecard->ResetScore();
+    if (!m_flgSuperRebid && !m_flgReplayToRound) {
+      m_core.scorecard->ResetScore();
+      m_core.table->RefreshView();
+    }
     // 5.
     ShowBidGrid(false);
     m_core.trickcard->SetAllTaken(0, 0, 0, 0);
@@ -79,9 +83,12 @@ void clsEngine::NewGame() {
 clsEngine::GameEnd clsEngine::DecideGameEnd() {
   clsScorecard& sc = *m_core.scorecard;
   GameEnd end;
-  // The scorecard shows the messages that explain why a tied game goes on;
-  // they are not shown while the computer plays the game out.
-  end.over = sc.IsGameOver();
+  // The messages that explain why a tied game goes on are not shown while
+  // the computer plays the game out.
+  const clsScorecard::GameOverCheck check = sc.IsGameOver();
+  if (!m_flgPlayoutGame)
+    for (const std::string& text : check.tieMessages) ShowMessage(text);
+  end.over = check.over;
   end.reason = sc.GetGameEndReason();
   end.winner = sc.GetWinner(false);
   if (sc.m_flgIsTeams) {
@@ -104,6 +111,7 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
   clsPlayer& pl = *m_core.player;
   SettingsStore& store = m_core.host.Settings();
   const std::string profile = pl.GetMyOfflineName();
+  const SeatNames names = PlayerNames(pl);
   auto readCount = [&](const std::string& suffix) {
     return ReadStatistic(store, profile + suffix);
   };
@@ -120,7 +128,7 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
     const int loser = humanWon ? kWestEast : kNorthSouth;
     const int ws = sc.GetScore(winner), ls = sc.GetScore(loser);
     if (!m_flgPlayoutGame) m_core.host.PlaySoundEvent(humanWon ? 1 : 2);
-    text = "  " + sc.GetName(winner) + " won this game " + std::to_string(ws) + " to " + std::to_string(ls);
+    text = "  " + sc.GetName(winner, names) + " won this game " + std::to_string(ws) + " to " + std::to_string(ls);
     if (sc.m_iNegGameEndScore != -2 && ls <= sc.m_iNegGameEndScore && ws < sc.m_iGameEndScore)
       text += " (below " + std::to_string(sc.m_iNegGameEndScore) + ")!";
     else if (handLimit)
@@ -136,15 +144,15 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
     humanWon = winner == 0;
     if (!m_flgPlayoutGame) m_core.host.PlaySoundEvent(humanWon ? 1 : 2);
     if (humanWon) {
-      text = "  " + sc.GetName(0) + " won this game" + lineBreak + std::to_string(sc.GetScore(0)) + " to ";
+      text = "  " + names[kSouth] + " won this game" + lineBreak + std::to_string(sc.GetScore(0)) + " to ";
       if (!pl.IsNotPlaying(1)) text += std::to_string(sc.GetScore(1));
       if (!pl.IsNotPlaying(2)) text += (pl.IsNotPlaying(1) ? "" : ", ") + std::to_string(sc.GetScore(2));
       if (!pl.IsNotPlaying(3)) text += " and " + std::to_string(sc.GetScore(3));
       text += "!";
       ++wins;
     } else {
-      text = "  " + sc.GetName(winner) + " won this game " + std::to_string(sc.GetScore(winner)) + " to your " +
-             std::to_string(sc.GetScore(0)) + "!";
+      text = "  " + sc.GetName(winner, names) + " won this game " + std::to_string(sc.GetScore(winner)) +
+             " to your " + std::to_string(sc.GetScore(0)) + "!";
       ++losses;
     }
     if (handLimit && sc.GetScore(winner) < sc.m_iGameEndScore)

@@ -4,9 +4,11 @@
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/PlayerNames.h"
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
@@ -209,13 +211,20 @@ void clsEngine::NewPlay() {
 
 void clsEngine::EndOfHand() {
   clsHand& hand = *m_core.hand;
+  clsScorecard& sc = *m_core.scorecard;
+  const clsPlayer& pl = *m_core.player;
   SettingsStore& store = m_core.host.Settings();
   // 1.
-  const std::string key = m_core.player->GetMyOfflineName() + "-Hands";
+  const std::string key = pl.GetMyOfflineName() + "-Hands";
   CountStatistic(store, key);
-  // 2.
-  m_core.scorecard->ScoreHand();
-  m_core.scorecard->SetEndScoreHistory();
+  // 2. The human's results of the hand count under his profile's name.
+  const std::string profile = Trim(pl.GetMyOfflineName());
+  if (!profile.empty())
+    for (const std::string& suffix : sc.HandStatistics()) CountStatistic(store, profile + suffix);
+  const int sound = sc.ScoreHand(PlayerNames(pl));
+  if (!m_flgPlayoutGame) m_core.host.PlaySoundEvent(sound);
+  m_core.table->RefreshView();
+  sc.SetEndScoreHistory();
   // 3. Everybody's cards are shown for a look back at the hand; the score
   // window is the view's.
   const bool wasViewing = hand.m_flgViewCards;

@@ -13,10 +13,10 @@ namespace fh {
 clsPlayfield::clsPlayfield(clsHand& hands, clsTrickcard& contract, const clsScorecard& variation,
                            const SeatsSittingOut& sittingOut)
     : m_hands(hands), m_contract(contract), m_variation(variation), m_sittingOut(sittingOut) {
-  for (auto& round : m_iHistory) round.fill(-2);
-  m_iLeaders.fill(-2);
-  m_iWinners.fill(-2);
-  m_iSuitsLed.fill(-2);
+  for (auto& round : m_iHistory) round.fill(kNoCard);
+  m_iLeaders.fill(kNone);
+  m_iWinners.fill(kNone);
+  m_iSuitsLed.fill(kNone);
 }
 
 int clsPlayfield::SuitOf(int card) const { return m_contract.EffectiveSuit(card); }
@@ -29,11 +29,11 @@ bool clsPlayfield::SeatPlays(int seat) const { return IsSeat(seat) && !m_sitting
 
 // The next seat clockwise that plays; with nobody playing, simply the next.
 int clsPlayfield::NextSeatPlaying(int seat) const {
-  for (int step = 1; step <= 4; ++step) {
-    const int next = (seat + step) % 4;
+  for (int step = 1; step <= kSeatCount; ++step) {
+    const int next = SeatRoster::Wrap(seat + step);
     if (SeatPlays(next)) return next;
   }
-  return (seat + 1) % 4;
+  return SeatRoster::Wrap(seat + 1);
 }
 
 void clsPlayfield::AddCard(int seat, int card) {
@@ -48,14 +48,14 @@ void clsPlayfield::AddCard(int seat, int card) {
 
 void clsPlayfield::SetCards(int south, int west, int north, int east) {
   m_iTrick = {south, west, north, east};
-  if (m_iSuitLed == -2 && m_iTrick[m_iLeader] != -2) m_iSuitLed = SuitOf(m_iTrick[m_iLeader]);
+  if (m_iSuitLed == kNone && m_iTrick[m_iLeader] != kNoCard) m_iSuitLed = SuitOf(m_iTrick[m_iLeader]);
   CalcTrickWinner();
 }
 
 void clsPlayfield::ClearTrick() {
-  m_iTrick.fill(-2);
-  m_iSuitLed = -2;
-  m_iWinner = -2;
+  m_iTrick.fill(kNoCard);
+  m_iSuitLed = kNone;
+  m_iWinner = kNone;
 }
 
 void clsPlayfield::SetLeader(int seat) { m_iLeader = IsSeat(seat) ? seat : 0; }
@@ -63,12 +63,12 @@ void clsPlayfield::SetLeader(int seat) { m_iLeader = IsSeat(seat) ? seat : 0; }
 int clsPlayfield::CalcTrickWinner() {
   const int trump = Trump();
   int winner = m_iLeader;
-  int bestRank = -2;
+  int bestRank = kNone;
   bool trumpWinning = false;
-  for (int i = 0; i < 4; ++i) {
-    const int seat = (m_iLeader + i) % 4;
+  for (int i = 0; i < kSeatCount; ++i) {
+    const int seat = SeatRoster::Wrap(m_iLeader + i);
     const int card = m_iTrick[seat];
-    if (card == -2) continue;
+    if (card == kNoCard) continue;
     const int suit = SuitOf(card);
     const int rank = RankOf(card);
     // Only a card that takes the lead sets the rank to beat: a lower trump
@@ -89,15 +89,15 @@ int clsPlayfield::CalcTrickWinner() {
 }
 
 int clsPlayfield::IsCardInTrick(int card) const {
-  if (card == -2) return -2;
-  for (int seat = 0; seat < 4; ++seat)
+  if (card == kNoCard) return kNone;
+  for (int seat = 0; seat < kSeatCount; ++seat)
     if (m_iTrick[seat] == card) return seat;
-  return -2;
+  return kNone;
 }
 
 bool clsPlayfield::FourTrumps() const {
   const int trump = Trump();
-  return std::all_of(m_iTrick.begin(), m_iTrick.end(), [&](int c) { return c != -2 && SuitOf(c) == trump; });
+  return std::all_of(m_iTrick.begin(), m_iTrick.end(), [&](int c) { return c != kNoCard && SuitOf(c) == trump; });
 }
 
 bool clsPlayfield::TrickTaken(int oldLeader, int winner) {
@@ -110,9 +110,9 @@ bool clsPlayfield::TrickTaken(int oldLeader, int winner) {
   m_iLeaders[round] = oldLeader;
   m_iSuitsLed[round] = m_iSuitLed;
   m_iHistory[round] = m_iTrick;
-  if (m_iSuitLed >= 0 && m_iSuitLed <= 4) {
-    for (int seat = 0; seat < 4; ++seat)
-      if (SeatPlays(seat) && m_iTrick[seat] != -2 && SuitOf(m_iTrick[seat]) != m_iSuitLed)
+  if (m_iSuitLed >= 0 && m_iSuitLed <= kNoTrump) {
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      if (SeatPlays(seat) && m_iTrick[seat] != kNoCard && SuitOf(m_iTrick[seat]) != m_iSuitLed)
         ++m_iFailedToFollow[m_iSuitLed][seat];
     ++m_iRoundsLed[m_iSuitLed];
   }
@@ -122,8 +122,8 @@ bool clsPlayfield::TrickTaken(int oldLeader, int winner) {
 }
 
 int clsPlayfield::GetHistory(int round, int seat) const {
-  if (seat == -2) return 0;
-  if (!IsHistoryRound(round) || !IsSeat(seat)) return -2;
+  if (seat == kNone) return 0;
+  if (!IsHistoryRound(round) || !IsSeat(seat)) return kNoCard;
   return m_iHistory[round][seat];
 }
 
@@ -132,86 +132,88 @@ void clsPlayfield::SetHistory(int round, int seat, int card) {
 }
 
 int clsPlayfield::GetLeader(int round) const {
-  if (!IsHistoryRound(round)) return -2;
+  if (!IsHistoryRound(round)) return kNone;
   int leader = round == m_iRound ? m_iLeader : m_iLeaders[round];
   if (round == 1 && IsSeat(leader) && !SeatPlays(leader)) leader = NextSeatPlaying(leader);
   return leader;
 }
 
-int clsPlayfield::GetWinner(int round) const { return IsHistoryRound(round) ? m_iWinners[round] : -2; }
+int clsPlayfield::GetWinner(int round) const { return IsHistoryRound(round) ? m_iWinners[round] : kNone; }
 
 int clsPlayfield::WhoPlayedCard(int card) const {
-  if (card == -2) return -2;
+  if (card == kNoCard) return kNone;
   for (int round = 1; round < m_iRound && round <= kHistoryRounds; ++round)
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < kSeatCount; ++seat)
       if (m_iHistory[round][seat] == card) return seat;
   return IsCardInTrick(card);
 }
 
-bool clsPlayfield::SuitLed(int suit) const { return suit >= 0 && suit <= 4 && m_iRoundsLed[suit] > 0; }
+bool clsPlayfield::SuitLed(int suit) const { return suit >= 0 && suit <= kNoTrump && m_iRoundsLed[suit] > 0; }
 
 int clsPlayfield::SuitCardsPlayed(int suit) const {
   int count = 0;
   for (int round = 1; round < m_iRound && round <= kHistoryRounds; ++round)
     for (int card : m_iHistory[round])
-      if (card != -2 && SuitOf(card) == suit) ++count;
+      if (card != kNoCard && SuitOf(card) == suit) ++count;
   for (int card : m_iTrick)
-    if (card != -2 && SuitOf(card) == suit) ++count;
+    if (card != kNoCard && SuitOf(card) == suit) ++count;
   return count;
 }
 
 int clsPlayfield::SuitTrumped(int suit, int seat) const {
   const bool allSuits = suit == kAnySuit;
-  const bool allSeats = seat == -1;
-  if ((!allSuits && (suit < 0 || suit > 4)) || (!allSeats && !IsSeat(seat))) return 0;
+  const bool allSeats = seat == SeatRoster::kAnySeat;
+  if ((!allSuits && (suit < 0 || suit > kNoTrump)) || (!allSeats && !IsSeat(seat))) return 0;
   int count = 0;
-  for (int s = 0; s <= 4; ++s) {
+  for (int s = 0; s <= kNoTrump; ++s) {
     if (!allSuits && s != suit) continue;
-    for (int p = 0; p < 4; ++p)
+    for (int p = 0; p < kSeatCount; ++p)
       if (allSeats || p == seat) count += m_iFailedToFollow[s][p];
   }
   return std::max(count, 0);
 }
 
 bool clsPlayfield::SuitTrumpedByThem(int suit, int seat) const {
-  if (suit < 0 || suit > 3 || !IsSeat(seat)) return false;
+  if (suit < 0 || suit >= kPlainSuits || !IsSeat(seat)) return false;
   const bool teams = m_variation.m_flgIsTeams;
-  if (m_iFailedToFollow[suit][(seat + 1) % 4] > 0 || m_iFailedToFollow[suit][(seat + 3) % 4] > 0) return true;
-  return !teams && m_iFailedToFollow[suit][(seat + 2) % 4] > 0;
+  const auto failed = [&](int step) { return m_iFailedToFollow[suit][SeatRoster::Wrap(seat + step)] > 0; };
+  // The seats on either side are opponents; in Cutthroat the seat across too.
+  if (failed(1) || failed(3)) return true;
+  return !teams && failed(2);
 }
 
 void clsPlayfield::ReturnCard(int seat) {
   if (!IsSeat(seat)) return;
-  if (m_iTrick[seat] != -2) m_hands.AddCard(seat, m_iTrick[seat]);
-  m_iTrick[seat] = -2;
-  if (IsHistoryRound(m_iRound)) m_iHistory[m_iRound][seat] = -2;
+  if (m_iTrick[seat] != kNoCard) m_hands.AddCard(seat, m_iTrick[seat]);
+  m_iTrick[seat] = kNoCard;
+  if (IsHistoryRound(m_iRound)) m_iHistory[m_iRound][seat] = kNoCard;
   CalcTrickWinner();
 }
 
 int clsPlayfield::UndoLastRound(int seat) {
-  if (m_iRound <= 1) return -2;
-  for (int s = 0; s < 4; ++s)
-    if (m_iTrick[s] != -2) ReturnCard(s);
+  if (m_iRound <= 1) return kNone;
+  for (int s = 0; s < kSeatCount; ++s)
+    if (m_iTrick[s] != kNoCard) ReturnCard(s);
 
   m_iRound = std::min(m_iRound - 1, kHistoryRounds);
   const int round = m_iRound;
   m_iTrick = m_iHistory[round];
   m_iLeader = IsSeat(m_iLeaders[round]) ? m_iLeaders[round] : 0;
   const int winner = m_iWinners[round];
-  m_iLeaders[round] = -2;
-  m_iWinners[round] = -2;
+  m_iLeaders[round] = kNone;
+  m_iWinners[round] = kNone;
   m_contract.SubTaken(winner);
 
   // The suit led is the one stored with the round, so that a declared
   // joker lead gets its suit back.
   const int leadCard = m_iTrick[m_iLeader];
-  m_iSuitLed = m_iSuitsLed[round] != -2 ? m_iSuitsLed[round] : SuitOf(leadCard);
-  m_iSuitsLed[round] = -2;
+  m_iSuitLed = m_iSuitsLed[round] != kNone ? m_iSuitsLed[round] : SuitOf(leadCard);
+  m_iSuitsLed[round] = kNone;
   if (leadCard >= kLowJoker) m_contract.m_iJokerSuit = m_iSuitLed;
-  if (m_iSuitLed >= 0 && m_iSuitLed <= 4) {
+  if (m_iSuitLed >= 0 && m_iSuitLed <= kNoTrump) {
     m_iRoundsLed[m_iSuitLed] = std::max(m_iRoundsLed[m_iSuitLed] - 1, 0);
-    for (int s = 0; s < 4; ++s)
-      if (SeatPlays(s) && m_iTrick[s] != -2 && SuitOf(m_iTrick[s]) != m_iSuitLed)
+    for (int s = 0; s < kSeatCount; ++s)
+      if (SeatPlays(s) && m_iTrick[s] != kNoCard && SuitOf(m_iTrick[s]) != m_iSuitLed)
         m_iFailedToFollow[m_iSuitLed][s] = std::max(m_iFailedToFollow[m_iSuitLed][s] - 1, 0);
   }
 
@@ -219,10 +221,10 @@ int clsPlayfield::UndoLastRound(int seat) {
     int s = seat;
     do {
       ReturnCard(s);
-      s = (s + 1) % 4;
+      s = SeatRoster::Wrap(s + 1);
     } while (s != m_iLeader);
     if (seat == m_iLeader) {
-      m_iSuitLed = -2;
+      m_iSuitLed = kNone;
       m_contract.ResetJokerSuit();
     }
   }
@@ -233,14 +235,14 @@ int clsPlayfield::UndoLastRound(int seat) {
 
 void clsPlayfield::ClearHand(bool keepPlayedCards) {
   if (!keepPlayedCards)
-    for (auto& round : m_iHistory) round.fill(-2);
+    for (auto& round : m_iHistory) round.fill(kNoCard);
   m_iRound = 1;
-  m_iLeaders.fill(-2);
-  m_iWinners.fill(-2);
-  m_iSuitsLed.fill(-2);
+  m_iLeaders.fill(kNone);
+  m_iWinners.fill(kNone);
+  m_iSuitsLed.fill(kNone);
   for (auto& suit : m_iFailedToFollow) suit.fill(0);
   m_iRoundsLed.fill(0);
-  m_iWinner = -2;
+  m_iWinner = kNone;
 }
 
 }  // namespace fh

@@ -24,8 +24,8 @@ class clsPlayfield {
   clsPlayfield(clsHand& hands, clsTrickcard& contract, const clsScorecard& variation,
                const SeatsSittingOut& sittingOut);
 
-  // Effective suit of the card led; -2 while the trick is empty.
-  int m_iSuitLed = -2;
+  // Effective suit of the card led; kNone while the trick is empty.
+  int m_iSuitLed = kNone;
 
   // ---- The current trick ----
   void AddCard(int seat, int card);
@@ -34,10 +34,10 @@ class clsPlayfield {
   void ClearTrick();
   int CalcTrickWinner();
   int TrickWinner() const { return m_iWinner; }
-  int HighCard() const { return IsSeat(m_iWinner) ? m_iTrick[m_iWinner] : -2; }
-  int GetCard(int seat) const { return IsSeat(seat) ? m_iTrick[seat] : -2; }
+  int HighCard() const { return IsSeat(m_iWinner) ? m_iTrick[m_iWinner] : kNoCard; }
+  int GetCard(int seat) const { return IsSeat(seat) ? m_iTrick[seat] : kNoCard; }
   int PlayedCards() const {
-    return (m_iTrick[0] != -2) + (m_iTrick[1] != -2) + (m_iTrick[2] != -2) + (m_iTrick[3] != -2);
+    return (m_iTrick[0] != kNoCard) + (m_iTrick[1] != kNoCard) + (m_iTrick[2] != kNoCard) + (m_iTrick[3] != kNoCard);
   }
   int IsCardInTrick(int card) const;
   bool FourTrumps() const;
@@ -57,7 +57,7 @@ class clsPlayfield {
   int WhoPlayedCard(int card) const;
   bool SuitLed(int suit) const;
   int SuitCardsPlayed(int suit) const;
-  int SuitRounds(int suit) const { return suit >= 0 && suit <= 4 ? m_iRoundsLed[suit] : 0; }
+  int SuitRounds(int suit) const { return suit >= 0 && suit <= kNoTrump ? m_iRoundsLed[suit] : 0; }
   int SuitTrumped(int suit, int seat) const;
   bool SuitTrumpedByThem(int suit, int seat) const;
   void ReturnCard(int seat);
@@ -86,14 +86,14 @@ class clsPlayfield {
   // Makes a suit the suit led and the joker's suit.
   void DeclareJokerSuit(int suit);
   // The "JkSuit" option: the declared suit while a joker wins the trick,
-  // else -2. Writing -2 gives the joker the trump suit again.
+  // else kNone. Writing kNone gives the joker the trump suit again.
   int GetJokerSuitOption() const;
   void SetJokerSuitOption(int suit);
 
   static constexpr int kHistoryRounds = 17;
 
  private:
-  static bool IsSeat(int seat) { return seat >= 0 && seat <= 3; }
+  static bool IsSeat(int seat) { return SeatRoster::ValidSeat(seat); }
   static bool IsHistoryRound(int round) { return round >= 1 && round <= kHistoryRounds; }
   int SuitOf(int card) const;
   int RankOf(int card) const;
@@ -106,9 +106,9 @@ class clsPlayfield {
   const clsScorecard& m_variation;
   const SeatsSittingOut& m_sittingOut;
 
-  std::array<int, 4> m_iTrick{-2, -2, -2, -2};
-  int m_iLeader = 0;
-  int m_iWinner = -2;
+  std::array<int, kSeatCount> m_iTrick{kNoCard, kNoCard, kNoCard, kNoCard};
+  int m_iLeader = kSouth;
+  int m_iWinner = kNone;
   int m_iRound = 1;
   std::array<std::array<int, 4>, kHistoryRounds + 1> m_iHistory{};
   std::array<int, kHistoryRounds + 1> m_iLeaders{};

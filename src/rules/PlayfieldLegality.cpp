@@ -13,18 +13,18 @@ bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) cons
   if (refusalOut) refusalOut->clear();
   if (!IsSeat(seat)) return false;
   const int card = m_hands.GetCard(seat, slot);
-  if (card == -2) return false;
+  if (card == kNoCard) return false;
   const clsHand& hand = m_hands;
   const clsTrickcard& contract = m_contract;
   const int trump = contract.m_iTrumpsuit;
   const bool isJoker = card >= kLowJoker;
 
   std::string refusal;
-  const bool follows = m_iSuitLed == -2 || SuitOf(card) == m_iSuitLed || hand.SuitCount(seat, m_iSuitLed) == 0;
+  const bool follows = m_iSuitLed == kNone || SuitOf(card) == m_iSuitLed || hand.SuitCount(seat, m_iSuitLed) == 0;
   if (!follows) {
     refusal = "Sorry, you must follow suit when possible.";
-    if (trump >= 0 && trump <= 3) {
-      const int leftBower = MakeCard(kJack, (trump + 2) % 4);
+    if (trump >= 0 && trump < kPlainSuits) {
+      const int leftBower = MakeCard(kJack, OppositeColourSuit(trump));
       const bool onlyTrumpIsBower =
           m_iSuitLed == trump && hand.HasCardValue(seat, leftBower) && hand.SuitCount(seat, trump) == 1;
       if (m_iTrick[m_iLeader] == leftBower || card == leftBower || onlyTrumpIsBower) {
@@ -41,7 +41,7 @@ bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) cons
   } else if (PlayedCards() == 0 && isJoker && trump == kNoTrump && m_variation.IsDeclareJoker() &&
              m_variation.GetDeclareSuitIfNotLed()) {
     bool canDeclare = hand.CountCards(seat) == 1;
-    for (int suit = 0; suit < 4 && !canDeclare; ++suit)
+    for (int suit = 0; suit < kPlainSuits && !canDeclare; ++suit)
       canDeclare = !SuitLed(suit) && hand.SuitCount(seat, suit) > 0;
     if (!canDeclare) refusal = "Sorry, there are no unled suits to declare for the joker.";
   }
@@ -63,13 +63,13 @@ void clsPlayfield::DeclareJokerSuit(int suit) {
 
 int clsPlayfield::GetJokerSuitOption() const {
   const int high = HighCard();
-  return high >= kLowJoker ? m_contract.m_iJokerSuit : -2;
+  return high >= kLowJoker ? m_contract.m_iJokerSuit : kNone;
 }
 
 void clsPlayfield::SetJokerSuitOption(int suit) {
-  if (suit == -2)
+  if (suit == kNone)
     m_contract.ResetJokerSuit();
-  else if (suit >= 0 && suit <= 4)
+  else if (suit >= 0 && suit <= kNoTrump)
     m_contract.m_iJokerSuit = suit;
 }
 
@@ -88,7 +88,7 @@ bool clsPlayfield::DeclareJokerSuitByCard(int card, std::string* refusal) {
 int clsPlayfield::DeclareComputerJokerSuit(int longestSuitDealt) {
   int suit = longestSuitDealt;
   if (m_variation.GetDeclareSuitIfNotLed() && SuitLed(suit)) {
-    for (int other = 0; other < 4; ++other) {
+    for (int other = 0; other < kPlainSuits; ++other) {
       if (!SuitLed(other)) {
         suit = other;
         break;

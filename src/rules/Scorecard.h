@@ -4,18 +4,29 @@
 // Sides: in a partnership game North-South is 200 and West-East 100, and a
 // seat code stands for its side (0 and 2 for 200, 1 and 3 for 100). In
 // Cutthroat every seat is its own side.
+//
+// The score card only keeps the scores: the flow repaints the table after
+// changing them, plays the sound of a hand and shows the messages of a game
+// that goes on.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "cards/DeckRules.h"
+#include "cards/SeatRoster.h"
 
 namespace fh {
 
-class Core;
+class clsTrickcard;
+
+// The players' names by seat, for the texts that name them.
+using SeatNames = std::array<std::string, kSeatCount>;
 
 class clsScorecard : public DeckRules {
  public:
-  explicit clsScorecard(Core& core);
+  // The score card scores the contract in `contract`; changing between
+  // three players and partnerships sets who sits out in `seats`.
+  clsScorecard(clsTrickcard& contract, SeatRoster& seats);
 
   // ---- Game rules ----
   bool m_flgIsTeams = true;
@@ -118,8 +129,9 @@ class clsScorecard : public DeckRules {
 
   // ---- Scores ----
   void AddScore(int side, int points, bool toHistory);
-  void SetScore(int side, int points);
-  // Sets a score without redrawing (restoring a saved game).
+  // The caller repaints the table after changing scores; a saved game being
+  // restored sets them with SetScoreHidden and repaints once at the end.
+  void SetScore(int side, int points) { SetScoreHidden(side, points); }
   void SetScoreHidden(int side, int points);
   int GetScore(int side) const;
   void ResetScore();
@@ -141,15 +153,30 @@ class clsScorecard : public DeckRules {
   // Ranking. The flag asks about human players only; no caller needs it.
   int GetWinner(bool humansOnly = false) const;
   int GetLoser(bool humansOnly = false) const;
-  std::string GetName(int seatOrSide) const;
+  // A seat's name; for a side both names joined by " and ", each cut to 8
+  // characters when both are longer.
+  static std::string GetName(int seatOrSide, const SeatNames& names);
   std::string GetGameScoreText1() const;
   std::string GetGameScoreText2() const;
 
   // ---- The end of a hand and of a game ----
-  void ScoreHand();
-  // Whether the game ends after the hand just scored; shows the messages
-  // that explain why a tied game goes on.
-  bool IsGameOver();
+  // The human's statistics counters that the hand just played adds one to,
+  // as suffixes of his profile's keys ("-IBidsTaken", "-IMade", ...).
+  std::vector<std::string> HandStatistics() const;
+  // Scores the hand just played, naming the sides in the score text;
+  // returns the sound event of the outcome for the human's side.
+  int ScoreHand(const SeatNames& names);
+  static constexpr int kSoundSlam = 4;
+  static constexpr int kSoundHandWon = 7;
+  static constexpr int kSoundHandLost = 8;
+
+  struct GameOverCheck {
+    bool over = false;
+    // Why a tied game goes on instead, for the player to read.
+    std::vector<std::string> tieMessages;
+  };
+  // Whether the game ends after the hand just scored.
+  GameOverCheck IsGameOver() const;
   // "handlimit" when the hand limit is reached, else "scorelimit".
   std::string GetGameEndReason() const;
 
@@ -161,12 +188,11 @@ class clsScorecard : public DeckRules {
   bool SeatExists(int seat) const;
   bool SeatPlays(int seat) const;
   // Points of one side for the hand just played, with its line of text.
-  int ScoreSide(int side);
+  int ScoreSide(int side, const SeatNames& names);
   int TextLineOf(int side) const;
-  void CountStatistics();
-  void RedrawScores();
 
-  Core& m_core;
+  clsTrickcard& m_contract;
+  SeatRoster& m_seats;
 
   bool m_flgAustralian = true;
   bool m_flgAmerican = false;
@@ -193,9 +219,9 @@ class clsScorecard : public DeckRules {
   int m_iPointsForOpenMisere = 500;
   bool m_flgMustWinContractToWin = true;
 
-  std::array<int, 4> m_iScore{};
-  std::array<std::array<int, 4>, kMaxHistoryHands + 1> m_iScoreHistory{};
-  std::array<int, 4> m_iEndScore{};
+  std::array<int, kSeatCount> m_iScore{};
+  std::array<std::array<int, kSeatCount>, kMaxHistoryHands + 1> m_iScoreHistory{};
+  std::array<int, kSeatCount> m_iEndScore{};
   int m_iHandNumInGame = 1;
   int m_iMaxHandsPlayed = 0;
   std::array<std::string, 8> m_strScoreText;

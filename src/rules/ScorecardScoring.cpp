@@ -2,14 +2,7 @@
 #include <algorithm>
 
 #include "cards/CardModel.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
-#include "players/Player.h"
-#include "platform/core/SettingsStore.h"
-#include "platform/core/TextUtil.h"
 #include "rules/Scorecard.h"
-#include "rules/Statistics.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
@@ -19,10 +12,15 @@ const std::string kCrLf = "\r\n";
 
 std::string Num(int n) { return std::to_string(n); }
 
+constexpr int kAllTricks = clsTrickcard::kTricksPerHand;
+
+// The partnership a seat belongs to.
+int SideOfSeat(int seat) { return seat % 2 == 0 ? kSideNorthSouth : kSideWestEast; }
+
 // The contract of the hand as the sides see it.
 struct Contract {
-  int maker = -2;
-  int bid = -2;
+  int maker = kNone;
+  int bid = kBidNone;
   int tricks = 0;       // tricks bid; 0 for the Misere bids
   int makerTaken = 0;   // tricks taken by the maker's side
 };
@@ -30,29 +28,28 @@ struct Contract {
 }  // namespace
 
 int clsScorecard::TextLineOf(int side) const {
-  if (m_flgIsTeams) return side == 200 ? 0 : 1;
+  if (m_flgIsTeams) return side == kSideNorthSouth ? 0 : 1;
   // A seat whose predecessor sits out writes into the predecessor's line,
   // so the lines of the seats that play stay together.
-  const int before = (side + 3) % 4;
+  const int before = SeatRoster::Wrap(side - 1);
   return SeatPlays(before) ? side : before;
 }
 
-int clsScorecard::ScoreSide(int side) {
-  const clsTrickcard* tc = m_core.trickcard.get();
-  if (!tc) return 0;
+int clsScorecard::ScoreSide(int side, const SeatNames& names) {
+  const clsTrickcard& tc = m_contract;
   if (!m_flgIsTeams && !SeatPlays(side)) return 0;
   Contract c;
-  c.maker = tc->GetMaker();
-  if (c.maker < 0 || c.maker > 3) return 0;
-  c.bid = tc->GetBid(c.maker);
+  c.maker = tc.GetMaker();
+  if (!SeatRoster::ValidSeat(c.maker)) return 0;
+  c.bid = tc.GetBid(c.maker);
   const bool misere = c.bid == kBidMisere || c.bid == kBidOpenMisere;
-  c.tricks = misere ? 0 : tc->TricksFromBidValue(c.bid);
-  c.makerTaken = m_flgIsTeams ? tc->GetTaken(c.maker % 2 == 0 ? 200 : 100) : tc->GetTaken(c.maker);
+  c.tricks = misere ? 0 : tc.TricksFromBidValue(c.bid);
+  c.makerTaken = tc.GetTaken(m_flgIsTeams ? SideOfSeat(c.maker) : c.maker);
 
-  const bool makerSide = m_flgIsTeams ? (c.maker % 2 == 0) == (side == 200) : side == c.maker;
-  const int taken = tc->GetTaken(side);
-  const std::string name = GetName(side);
-  const std::string makerName = GetName(c.maker);
+  const bool makerSide = m_flgIsTeams ? (c.maker % 2 == 0) == (side == kSideNorthSouth) : side == c.maker;
+  const int taken = tc.GetTaken(side);
+  const std::string name = GetName(side, names);
+  const std::string makerName = GetName(c.maker, names);
   const std::string mis = GetMisereName();
   const int perTrick = std::max(m_iPointsForTrick, 0);
   std::string& text = m_strScoreText[TextLineOf(side)];
@@ -87,10 +84,11 @@ int clsScorecard::ScoreSide(int side) {
     return points;
   }
 
-  if (c.bid < 40) return 0;
+  constexpr int kLowestContract = 40;
+  if (c.bid < kLowestContract) return 0;
   if (makerSide) {
-    const std::string what = name + " bid " + Num(c.tricks) + " tricks in " + GetSuitName(tc->SuitFromBidValue(c.bid));
-    if (taken == 10 && m_iSlamBonus > 0 && c.bid < m_iSlamBonus) {
+    const std::string what = name + " bid " + Num(c.tricks) + " tricks in " + GetSuitName(tc.SuitFromBidValue(c.bid));
+    if (taken == kAllTricks && m_iSlamBonus > 0 && c.bid < m_iSlamBonus) {
       points = m_iSlamBonus;
       text = name + " took all the tricks for a slam," + kCrLf + "winning " + Num(points) + " points.";
     } else if (taken < c.tricks) {
@@ -128,104 +126,79 @@ int clsScorecard::ScoreSide(int side) {
   return d;
 }
 
-void clsScorecard::CountStatistics() {
-  const clsTrickcard* tc = m_core.trickcard.get();
-  if (!tc || !m_core.player) return;
-  const std::string profile = Trim(m_core.player->GetMyOfflineName());
-  const int maker = tc->GetMaker();
-  if (profile.empty() || maker < 0 || maker > 3) return;
+std::vector<std::string> clsScorecard::HandStatistics() const {
+  const clsTrickcard& tc = m_contract;
+  const int maker = tc.GetMaker();
+  if (!SeatRoster::ValidSeat(maker)) return {};
 
-  SettingsStore& store = m_core.host.Settings();
-  auto count = [&](const std::string& suffix) {
-    const std::string key = profile + suffix;
-    CountStatistic(store, key);
-  };
-
-  const int bid = tc->GetBid(maker);
+  const int bid = tc.GetBid(maker);
   const bool misere = bid == kBidMisere || bid == kBidOpenMisere;
-  const int tricks = misere ? 0 : tc->TricksFromBidValue(bid);
-  const int humanSide = m_flgIsTeams ? 200 : 0;
-  const int taken = tc->GetTaken(humanSide);
-  const int makerTaken = m_flgIsTeams ? tc->GetTaken(maker % 2 == 0 ? 200 : 100) : tc->GetTaken(maker);
-  const bool humanMakes = m_flgIsTeams ? maker % 2 == 0 : maker == 0;
+  const int tricks = misere ? 0 : tc.TricksFromBidValue(bid);
+  const int humanSide = m_flgIsTeams ? kSideNorthSouth : kSouth;
+  const int taken = tc.GetTaken(humanSide);
+  const int makerTaken = tc.GetTaken(m_flgIsTeams ? SideOfSeat(maker) : maker);
+  const bool humanMakes = m_flgIsTeams ? maker % 2 == 0 : maker == kSouth;
 
   if (humanMakes) {
-    count("-IBidsTaken");
-    if (misere)
-      count(taken > 0 ? "-TEuchred" : "-GoAlone");
-    else if (taken == 10 && tricks < 10)
-      count("-IMarched");
-    else
-      count(taken < tricks ? "-TEuchred" : "-IMade");
-  } else if (misere) {
-    // Against a Misere the defence wins by making the maker take a trick.
-    count(makerTaken > 0 ? "-IEuchred" : "-TMade");
-  } else if (taken == 0) {
-    count("-TMarched");
-  } else {
-    count(makerTaken >= tricks ? "-TMade" : "-IEuchred");
+    if (misere) return {"-IBidsTaken", taken > 0 ? "-TEuchred" : "-GoAlone"};
+    if (taken == kAllTricks && tricks < kAllTricks) return {"-IBidsTaken", "-IMarched"};
+    return {"-IBidsTaken", taken < tricks ? "-TEuchred" : "-IMade"};
   }
+  // Against a Misere the defence wins by making the maker take a trick.
+  if (misere) return {makerTaken > 0 ? "-IEuchred" : "-TMade"};
+  if (taken == 0) return {"-TMarched"};
+  return {makerTaken >= tricks ? "-TMade" : "-IEuchred"};
 }
 
-void clsScorecard::ScoreHand() {
+int clsScorecard::ScoreHand(const SeatNames& names) {
   for (std::string& line : m_strScoreText) line.clear();
-  CountStatistics();
 
   int humanGain = 0;
   int westGain = 0;
   if (m_flgIsTeams) {
-    humanGain = ScoreSide(200);
-    AddScore(200, humanGain, true);
-    westGain = ScoreSide(100);
-    AddScore(100, westGain, true);
+    humanGain = ScoreSide(kSideNorthSouth, names);
+    AddScore(kSideNorthSouth, humanGain, true);
+    westGain = ScoreSide(kSideWestEast, names);
+    AddScore(kSideWestEast, westGain, true);
   } else {
-    for (int seat = 0; seat < 4; ++seat) {
-      const int gain = ScoreSide(seat);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      const int gain = ScoreSide(seat, names);
       AddScore(seat, gain, true);
-      if (seat == 0) humanGain = gain;
-      if (seat == 1) westGain = gain;
+      if (seat == kSouth) humanGain = gain;
+      if (seat == kWest) westGain = gain;
     }
   }
 
-  if (!m_core.engine || !m_core.engine->m_flgPlayoutGame) {
-    int sound = 8;
-    if (westGain < humanGain) {
-      const clsTrickcard* tc = m_core.trickcard.get();
-      const int maker = tc ? tc->GetMaker() : -2;
-      const bool humanHolds = maker >= 0 && (m_flgIsTeams ? maker % 2 == 0 : maker == 0);
-      const bool allTricks = tc && tc->GetTaken(m_flgIsTeams ? 200 : 0) == 10;
-      sound = humanHolds && allTricks ? 4 : 7;
-    }
-    m_core.host.PlaySoundEvent(sound);
-  }
-  RedrawScores();
+  if (westGain >= humanGain) return kSoundHandLost;
+  const int maker = m_contract.GetMaker();
+  const bool humanHolds = maker >= 0 && (m_flgIsTeams ? maker % 2 == 0 : maker == kSouth);
+  const bool allTricks = m_contract.GetTaken(m_flgIsTeams ? kSideNorthSouth : kSouth) == kAllTricks;
+  return humanHolds && allTricks ? kSoundSlam : kSoundHandWon;
 }
 
 std::string clsScorecard::GetGameEndReason() const {
   return m_iHandNumInGame >= GetMaxHands() ? "handlimit" : "scorelimit";
 }
 
-bool clsScorecard::IsGameOver() {
+clsScorecard::GameOverCheck clsScorecard::IsGameOver() const {
   const int end = m_iGameEndScore;
   const int low = m_iNegGameEndScore;
   const bool handsRemain = m_iHandNumInGame < GetMaxHands();
-  const bool quiet = m_core.engine && m_core.engine->m_flgPlayoutGame;
-  auto say = [&](const std::string& text) {
-    if (!quiet && m_core.engine) m_core.engine->ShowMessage(text);
-  };
+  GameOverCheck check;
+  auto say = [&](const std::string& text) { check.tieMessages.push_back(text); };
 
   int s = 0;
   int high = 0;
   int lowest = 0;
   bool over = false;
   if (m_flgIsTeams) {
-    s = GetScore(200);
-    high = lowest = GetScore(100);
+    s = GetScore(kSideNorthSouth);
+    high = lowest = GetScore(kSideWestEast);
     over = (!handsRemain || s >= end || high >= end) && s != high;
   } else {
-    s = m_iScore[0];
+    s = m_iScore[kSouth];
     bool any = false;
-    for (int seat = 1; seat < 4; ++seat) {
+    for (int seat = kWest; seat < kSeatCount; ++seat) {
       if (!SeatPlays(seat)) continue;
       high = any ? std::max(high, m_iScore[seat]) : m_iScore[seat];
       lowest = any ? std::min(lowest, m_iScore[seat]) : m_iScore[seat];
@@ -245,20 +218,21 @@ bool clsScorecard::IsGameOver() {
           " points, except the winner(s) are currently tied.  Therefore another hand will be played until one "
           "player emerges the winner!");
   }
-  if (!over && low != -2) over = s <= low || high <= low || (!m_flgIsTeams && lowest <= low);
+  if (!over && low != kNone) over = s <= low || high <= low || (!m_flgIsTeams && lowest <= low);
 
   if (over && !m_flgIsTeams) {
     const int winner = GetWinner(false);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
       if (seat != winner && SeatPlays(seat) && m_iScore[seat] == m_iScore[winner]) {
         say("The game would normally end at " + Num(end) +
             " points, except the winners are currently tied.  Therefore another hand will be played until one "
             "player emerges the winner!");
-        return false;
+        return check;
       }
     }
   }
-  return over;
+  check.over = over;
+  return check;
 }
 
 }  // namespace fh

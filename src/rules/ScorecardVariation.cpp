@@ -1,8 +1,7 @@
 // The rule switches of a variation, their text forms and the named variations.
+#include <algorithm>
 #include <array>
 
-#include "flow/Core.h"
-#include "players/Player.h"
 #include "platform/core/TextUtil.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
@@ -27,13 +26,20 @@ constexpr std::array<MisereChoice, 8> kMisereChoices{{
     {"Open After 8", false, false, false, true},
 }};
 
+// The numbers of the named variations; 0 keeps the rules as they are.
+constexpr int kCustomVariation = 0;
+constexpr int kAustralianVariation = 200;
+constexpr int kAmericanVariation = 205;
+constexpr int kCanadianVariation = 210;
+constexpr int kCutthroatVariation = 215;
+
 std::string VariationName(int variation) {
   switch (variation) {
-    case 0: return "Custom variation";
-    case 200: return "500p, Australian";
-    case 205: return "500p, American";
-    case 210: return "500p, Canadian";
-    case 215: return "500p, 3-Player Cutthroat";
+    case kCustomVariation: return "Custom variation";
+    case kAustralianVariation: return "500p, Australian";
+    case kAmericanVariation: return "500p, American";
+    case kCanadianVariation: return "500p, Canadian";
+    case kCutthroatVariation: return "500p, 3-Player Cutthroat";
     default: return "Unknown variation";
   }
 }
@@ -42,21 +48,22 @@ std::string VariationName(int variation) {
 
 void clsScorecard::Set3Player(bool on) {
   m_flgIsTeams = !on;
-  if (!m_core.player) return;
+  // Three players leave North's seat empty.
   if (on) {
-    m_core.player->SetNotPlaying(2, true);
+    m_seats.SetNotPlaying(kNorth, true);
     return;
   }
-  for (int seat = 0; seat < 4; ++seat) m_core.player->SetNotPlaying(seat, false);
+  for (int seat = 0; seat < kSeatCount; ++seat) m_seats.SetNotPlaying(seat, false);
   // A partner sitting out beside a player who goes alone stays out.
-  const int alone = m_core.trickcard ? m_core.trickcard->GetGoAlone() : -2;
-  if (alone >= 0 && alone <= 3) m_core.player->SetNotPlaying((alone + 2) % 4, true);
+  const int alone = m_contract.GetGoAlone();
+  if (SeatRoster::ValidSeat(alone)) m_seats.SetNotPlaying(SeatRoster::Wrap(alone + 2), true);
 }
 
-void clsScorecard::SetCardsInHand(int cards) { m_iCardsInHand = cards > 13 ? 13 : cards; }
+void clsScorecard::SetCardsInHand(int cards) { m_iCardsInHand = std::min(cards, kRanksPerSuit); }
 
 int clsScorecard::GetCardsInHand() const {
-  return (m_iCardsInHand < 1 || m_iCardsInHand > 13) ? 5 : m_iCardsInHand;
+  constexpr int kFallbackCards = 5;
+  return (m_iCardsInHand < 1 || m_iCardsInHand > kRanksPerSuit) ? kFallbackCards : m_iCardsInHand;
 }
 
 void clsScorecard::SetBid(bool on) {
@@ -64,7 +71,10 @@ void clsScorecard::SetBid(bool on) {
   m_flgHighLead = on;
 }
 
-int clsScorecard::GetMaxHands() const { return m_iGameHandLimit > 0 ? m_iGameHandLimit : 1000; }
+int clsScorecard::GetMaxHands() const {
+  constexpr int kNoHandLimit = 1000;
+  return m_iGameHandLimit > 0 ? m_iGameHandLimit : kNoHandLimit;
+}
 
 void clsScorecard::SetMisereChoice(const std::string& value) {
   int pick = -1;
@@ -168,22 +178,22 @@ std::string clsScorecard::GetCardsAndJokers() const {
 
 std::string clsScorecard::SetVariation(int variation, bool lookupOnly) {
   const std::string name = VariationName(variation);
-  if (lookupOnly || variation == 0) return name;
+  if (lookupOnly || variation == kCustomVariation) return name;
   ResetVariation();
   switch (variation) {
-    case 205:
+    case kAmericanVariation:
       m_flgAustralian = false;
       m_flgAmerican = true;
       m_strBidMode = "1";
-      m_iMaxScoreFromDefense = -2;
+      m_iMaxScoreFromDefense = kNone;
       m_flgMustWinContractToWin = false;
       break;
-    case 210:
+    case kCanadianVariation:
       m_flgAustralian = m_flgAmerican = false;
       m_iCardsInDeck = 44;
       m_iJokers = 2;
       break;
-    case 215:
+    case kCutthroatVariation:
       m_flgAustralian = m_flgAmerican = false;
       m_iCardsInDeck = 32;
       m_iJokers = 1;
@@ -222,7 +232,7 @@ void clsScorecard::ResetVariation() {
   m_flgDeclareJoker = m_flgDeclareSuitIfNotLed = false;
   m_strWhoRebids = "N";
   m_strBidMode = "3S";
-  if (m_core.trickcard) m_core.trickcard->m_iJokerSuit = m_core.trickcard->m_iTrumpsuit;
+  m_contract.ResetJokerSuit();
 
   m_iMaxScoreFromDefense = 490;
   m_iPointsForTrick = 10;

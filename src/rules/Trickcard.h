@@ -10,14 +10,24 @@
 #include <string>
 
 #include "cards/ContractSuits.h"
+#include "cards/PlayPhase.h"
+#include "cards/SeatRoster.h"
 
 namespace fh {
 
-class Core;
+class clsHand;
+class clsScorecard;
 
 class clsTrickcard : public ContractSuits {
  public:
-  explicit clsTrickcard(Core& core);
+  explicit clsTrickcard(const PlayPhase& phase);
+
+  // The objects below are made after the contract record and are bound when
+  // they are made; until then the record answers as under the default rules,
+  // with no dealer and no hands to sort.
+  void UseRules(const clsScorecard& rules) { m_rules = &rules; }
+  void UseHands(clsHand& hands) { m_hands = &hands; }
+  void UseSeats(const SeatRoster& seats) { m_seats = &seats; }
 
   bool m_flgCombineBids = false;
   bool m_flgVisible = true;
@@ -52,8 +62,8 @@ class clsTrickcard : public ContractSuits {
   const std::string& GetBidHistory() const { return m_strBidHistory; }
   void SetBidHistory(const std::string& history) { m_strBidHistory = history; }
   void ResetBidHistory();
-  // The name of the seat whose history entry first equals the bid.
-  std::string MatchBidHistory(int bid) const;
+  // The seat whose history entry first equals the bid; kNone if none.
+  Seat MatchBidHistory(int bid) const;
 
   // ---- The contract ----
   void SetTrumpsuit(int suit);
@@ -72,25 +82,37 @@ class clsTrickcard : public ContractSuits {
   int GetTaken(int seatOrSide) const;
   int GetAllTaken() const;
   void SetAllTaken(int south, int west, int north, int east);
-  // 0 made (or defeated, for the defence), 100 failed, -100 still open.
+  static constexpr int kTricksPerHand = 10;
+  // Contract status of a seat's side, for colouring its tricks.
+  static constexpr int kStatusSettled = 0;  // made, or defeated by the defence
+  static constexpr int kStatusFailed = 100;
+  static constexpr int kStatusOpen = -100;
   int PlayerColorStatus(int seat) const;
 
  private:
-  static bool IsSeat(int seat) { return seat >= 0 && seat <= 3; }
+  static bool IsSeat(int seat) { return SeatRoster::ValidSeat(seat); }
   bool IsTeams() const;
   bool SameSide(int a, int b) const;
   // Tricks taken by the side of a seat (the seat alone in Cutthroat).
   int SideTaken(int seat) const;
 
-  Core& m_core;
+  static constexpr int kFewestTricksBid = 6;
+  // Each trick bid above six adds this to the contract's value.
+  static constexpr int kValuePerTrick = 100;
+  static constexpr int kBidSuits = kNoTrump + 1;
 
-  std::array<std::array<int, 5>, 11> m_iBidTable{};  // [tricks][suit]
-  int m_iGoAlone = -2;
+  const PlayPhase& m_phase;
+  const clsScorecard* m_rules = nullptr;
+  clsHand* m_hands = nullptr;
+  const SeatRoster* m_seats = nullptr;
+
+  std::array<std::array<int, kBidSuits>, kTricksPerHand + 1> m_iBidTable{};  // [tricks][suit]
+  Seat m_iGoAlone = kNone;
   bool m_flgFirstRoundBid = false;
-  std::array<int, 4> m_iBid{-2, -2, -2, -2};
-  std::array<int, 4> m_iHighestBid{-2, -2, -2, -2};
-  std::array<std::array<bool, 5>, 4> m_flgSuitBid{};
-  std::array<int, 4> m_iTaken{};
+  std::array<BidValue, kSeatCount> m_iBid{kBidNone, kBidNone, kBidNone, kBidNone};
+  std::array<BidValue, kSeatCount> m_iHighestBid{kBidNone, kBidNone, kBidNone, kBidNone};
+  std::array<std::array<bool, kBidSuits>, kSeatCount> m_flgSuitBid{};
+  std::array<int, kSeatCount> m_iTaken{};
   std::string m_strBidHistory;
 };
 

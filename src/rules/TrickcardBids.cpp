@@ -2,8 +2,6 @@
 #include <vector>
 
 #include "cards/CardModel.h"
-#include "flow/Core.h"
-#include "players/Player.h"
 #include "platform/core/TextUtil.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
@@ -11,7 +9,14 @@
 namespace fh {
 namespace {
 
-bool IsScheduleBid(int bid) { return bid >= 40 && bid <= 520 && bid % 20 == 0; }
+// The schedule runs from 6 Spades to 10 No Trump in steps of 20.
+constexpr BidValue kLowestScheduleBid = 40;
+constexpr BidValue kHighestScheduleBid = 520;
+constexpr int kScheduleStep = 20;
+
+bool IsScheduleBid(int bid) {
+  return bid >= kLowestScheduleBid && bid <= kHighestScheduleBid && bid % kScheduleStep == 0;
+}
 
 bool IsMisereBid(int bid) { return bid == kBidMisere || bid == kBidOpenMisere; }
 
@@ -28,21 +33,21 @@ int clsTrickcard::ConvertGridToSuit(int column) {
 }
 
 int clsTrickcard::CalcBidValue(int tricks, int suit) const {
-  if (tricks < 6 || tricks > 10 || suit < 0 || suit > 4) return 0;
+  if (tricks < kFewestTricksBid || tricks > kTricksPerHand || suit < 0 || suit >= kBidSuits) return 0;
   return m_iBidTable[tricks][suit];
 }
 
 int clsTrickcard::TricksFromBidValue(int bid) const {
-  if (m_core.scorecard && !m_core.scorecard->IsBid()) return 0;
+  if (m_rules && !m_rules->IsBid()) return 0;
   if (IsMisereBid(bid) || bid == kBidChoosing || bid == kBidNone || bid == kBidPass) return 0;
-  if (bid < 40) return -2;
-  return (bid - m_iBidTable[6][SuitFromBidValue(bid)]) / 100 + 6;
+  if (bid < kLowestScheduleBid) return kNone;
+  return (bid - m_iBidTable[kFewestTricksBid][SuitFromBidValue(bid)]) / kValuePerTrick + kFewestTricksBid;
 }
 
 int clsTrickcard::SuitFromBidValue(int bid) const {
   if (IsMisereBid(bid)) return kNoTrump;
   if (bid == kBidChoosing || bid == kBidNone || bid == kBidPass) return bid;
-  switch (bid % 100) {
+  switch (bid % kValuePerTrick) {
     case 0: return kHearts;
     case 20: return kNoTrump;
     case 40: return kSpades;
@@ -56,8 +61,8 @@ int clsTrickcard::ConvertStringToBidValue(const std::string& text) const {
   if (text == "M") return kBidMisere;
   if (text == "O") return kBidOpenMisere;
   const int tricks = static_cast<int>(ToLong(text, 0));
-  const int suitValue = text.empty() ? -2 : SuitValueFromLetter(text.substr(text.size() - 1));
-  return CalcBidValue(tricks, suitValue < 0 ? -2 : suitValue / 13);
+  const int suitValue = text.empty() ? kNone : SuitValueFromLetter(text.substr(text.size() - 1));
+  return CalcBidValue(tricks, suitValue < 0 ? kNone : suitValue / kRanksPerSuit);
 }
 
 std::string clsTrickcard::GetBidText(int seat) const {
@@ -66,7 +71,7 @@ std::string clsTrickcard::GetBidText(int seat) const {
   switch (bid) {
     case kBidChoosing: return "?";
     case kBidPass: return "P";
-    case kBidMisere: return m_core.scorecard ? m_core.scorecard->GetMisereName().substr(0, 3) : "Mis";
+    case kBidMisere: return m_rules ? m_rules->GetMisereName().substr(0, 3) : "Mis";
     case kBidOpenMisere: return "Open";
     default: break;
   }
@@ -80,7 +85,8 @@ std::string clsTrickcard::BidHistoryEntry(int bid) const {
   if (bid == kBidMisere) return "M";
   if (bid == kBidOpenMisere) return "O";
   if (!IsScheduleBid(bid)) return "";
-  return std::to_string((bid - m_iBidTable[6][SuitFromBidValue(bid)]) / 100 + 6) +
+  return std::to_string((bid - m_iBidTable[kFewestTricksBid][SuitFromBidValue(bid)]) / kValuePerTrick +
+                        kFewestTricksBid) +
          GetSuitLetter(SuitFromBidValue(bid));
 }
 
@@ -95,36 +101,36 @@ void clsTrickcard::SetBid(int seat, int bid) {
   if ((bid >= 1 && bid > m_iHighestBid[seat]) || bid == kBidNone) m_iHighestBid[seat] = bid;
   if (bid > 0 && !IsMisereBid(bid)) {
     const int suit = SuitFromBidValue(bid);
-    if (suit >= 0 && suit <= 4) m_flgSuitBid[seat][suit] = true;
+    if (suit >= 0 && suit < kBidSuits) m_flgSuitBid[seat][suit] = true;
   }
   m_iMaker = GetHighBidder();
 }
 
 void clsTrickcard::SetAllBids(int south, int west, int north, int east) {
-  SetBid(0, south);
-  SetBid(1, west);
-  SetBid(2, north);
-  SetBid(3, east);
+  SetBid(kSouth, south);
+  SetBid(kWest, west);
+  SetBid(kNorth, north);
+  SetBid(kEast, east);
 }
 
 int clsTrickcard::GetBid(int seatOrSide) const {
   if (IsSeat(seatOrSide)) return m_iBid[seatOrSide];
-  if ((seatOrSide == 200 || seatOrSide == 100) && IsSeat(m_iMaker)) {
+  if ((seatOrSide == kSideNorthSouth || seatOrSide == kSideWestEast) && IsSeat(m_iMaker)) {
     const bool northSouth = m_iMaker % 2 == 0;
-    if (northSouth == (seatOrSide == 200)) return m_iBid[m_iMaker];
+    if (northSouth == (seatOrSide == kSideNorthSouth)) return m_iBid[m_iMaker];
   }
-  return -2;
+  return kBidNone;
 }
 
-int clsTrickcard::GetHighestBid(int seat) const { return IsSeat(seat) ? m_iHighestBid[seat] : -2; }
+int clsTrickcard::GetHighestBid(int seat) const { return IsSeat(seat) ? m_iHighestBid[seat] : kBidNone; }
 
 int clsTrickcard::GetHighBidder() const {
   // Nobody has bid while every highest bid is cleared, so the history is
   // not needed to tell; the maker is then known from the first bid on.
-  const bool eightSpades = m_core.scorecard && m_core.scorecard->Get8SpadesOutbidsMisere();
-  int best = -2;
-  int bidder = -2;
-  for (int seat = 0; seat < 4; ++seat) {
+  const bool eightSpades = m_rules && m_rules->Get8SpadesOutbidsMisere();
+  int best = kBidNone;
+  int bidder = kNone;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     const int bid = m_iHighestBid[seat];
     bool replaces = bid > best;
     if (eightSpades) {
@@ -140,9 +146,9 @@ int clsTrickcard::GetHighBidder() const {
 }
 
 bool clsTrickcard::IsBidValid(int bid) const {
-  const clsScorecard* rules = m_core.scorecard.get();
+  const clsScorecard* rules = m_rules;
   const int bidder = GetHighBidder();
-  int a = -2;
+  int a = kBidNone;
   if (IsSeat(bidder)) a = m_iBid[bidder] == kBidChoosing ? m_iHighestBid[bidder] : m_iBid[bidder];
   const bool past7 = a > 120;
   const bool past8 = a > 220;
@@ -150,8 +156,9 @@ bool clsTrickcard::IsBidValid(int bid) const {
 
   if (bid == kBidPass) {
     // Screw the dealer: a dealer facing only passes must bid.
-    const bool southDeals = m_core.player && m_core.player->GetDealer() == 0;
-    if (rules && rules->IsScrewDealer() && southDeals && !m_strBidHistory.empty() && a < 40) return false;
+    const bool southDeals = m_seats && m_seats->GetDealer() == kSouth;
+    if (rules && rules->IsScrewDealer() && southDeals && !m_strBidHistory.empty() && a < kLowestScheduleBid)
+      return false;
     return true;
   }
   if (bid == a) return false;
@@ -183,7 +190,7 @@ bool clsTrickcard::WasSuitBidPreviously(int seat, int suit) const {
       if (bid) return true;
     return false;
   }
-  return suit >= 0 && suit <= 4 && m_flgSuitBid[seat][suit];
+  return suit >= 0 && suit < kBidSuits && m_flgSuitBid[seat][suit];
 }
 
 void clsTrickcard::AddBidToHistory(int /*seat*/, int bid) {
@@ -195,18 +202,18 @@ void clsTrickcard::AddBidToHistory(int /*seat*/, int bid) {
 
 void clsTrickcard::ResetBidHistory() {
   for (auto& suits : m_flgSuitBid) suits.fill(false);
-  m_iHighestBid.fill(-2);
+  m_iHighestBid.fill(kBidNone);
   m_strBidHistory.clear();
 }
 
-std::string clsTrickcard::MatchBidHistory(int bid) const {
+Seat clsTrickcard::MatchBidHistory(int bid) const {
   const std::string wanted = BidHistoryEntry(bid);
-  if (wanted.empty() || !m_core.player) return "";
+  if (wanted.empty() || !m_seats) return kNone;
   const std::vector<std::string> entries = Split(m_strBidHistory, ',');
-  const int dealer = m_core.player->GetDealer();
+  const int dealer = m_seats->GetDealer();
   for (size_t k = 0; k < entries.size(); ++k)
-    if (entries[k] == wanted) return m_core.player->GetName(((dealer + 1 + static_cast<int>(k)) % 4 + 4) % 4);
-  return "";
+    if (entries[k] == wanted) return SeatRoster::Wrap(dealer + 1 + static_cast<int>(k));
+  return kNone;
 }
 
 }  // namespace fh

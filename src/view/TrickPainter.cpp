@@ -64,8 +64,11 @@ void TableScene::DrawBidGrid() {
     painter.setPen(colour);
     painter.drawText(QRect(x, y, w, button.HasPicture() ? SlotHeight(button) : ch), Qt::AlignCenter, text);
   };
+  // A bid already made shows who made it.
   auto historyText = [&](int bid) {
-    return QString::fromStdString(tc.MatchBidHistory(bid)).left(8);
+    const int seat = tc.MatchBidHistory(bid);
+    if (seat == kNone || !m_core.player) return QString();
+    return QString::fromStdString(m_core.player->GetName(seat)).left(8);
   };
 
   for (int row = 0; row < 5; ++row) {

@@ -3,6 +3,7 @@
 
 #include "FlowHarness.h"
 #include "ai/AIShared.h"
+#include "flow/PlayerNames.h"
 #include "rules/Statistics.h"
 
 namespace fh::test {
@@ -23,7 +24,7 @@ TEST_F(GameEndTest, OurSideWinningCountsAWinAgainstBothOpponents) {
   engine().EndOfGame(200, 520, 300, "scorelimit");
 
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], "  " + sc().GetName(200) +
+  EXPECT_EQ(host.messages[0], "  " + clsScorecard::GetName(200, PlayerNames(players())) +
                                   " won this game \r\n520 to 300!\r\n\r\nTester has now won 1 out of 1 solo games.");
   EXPECT_TRUE(Sounded(1));
   EXPECT_EQ(Stat("-Wins"), "1");
@@ -39,7 +40,8 @@ TEST_F(GameEndTest, AShutOutLossCountsTwiceAndNamesTheLosingScore) {
   // Not a shut-out by score: we are below the losing score.
   engine().EndOfGame(100, -510, 0, "scorelimit");
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].rfind("  " + sc().GetName(100) + " won this game \r\n0 to -510 (below -500)!", 0), 0u)
+  const std::string them = clsScorecard::GetName(100, PlayerNames(players()));
+  EXPECT_EQ(host.messages[0].rfind("  " + them + " won this game \r\n0 to -510 (below -500)!", 0), 0u)
       << host.messages[0];
   EXPECT_TRUE(Sounded(2));
   EXPECT_EQ(Stat("-Losses"), "1");
@@ -99,6 +101,20 @@ TEST_F(GameEndTest, HostileCountersInTheStoreCountOnFromASaneCeiling) {
   engine().EndOfGame(200, 520, 300, "scorelimit");
   EXPECT_EQ(Stat("-Wins"), next);
   EXPECT_EQ(Stat("-WonTo" + Pers(1)), next);
+}
+
+TEST_F(GameEndTest, ATiedGameGoesOnAndSaysWhyUnlessPlayedOut) {
+  const std::string tie =
+      "The game would normally end at 500 points, except the winner(s) are currently tied.  Therefore another "
+      "hand will be played until one player emerges the winner!";
+  for (const bool playout : {false, true}) {
+    host.messages.clear();
+    engine().m_flgPlayoutGame = playout;
+    sc().SetScore(200, 520);
+    sc().SetScore(100, 520);
+    EXPECT_FALSE(engine().DecideGameEnd().over) << playout;
+    EXPECT_EQ(host.messages, playout ? std::vector<std::string>{} : std::vector<std::string>{tie}) << playout;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
-#include "flow/Engine.h"
 
 namespace fh::test {
 namespace {
@@ -71,15 +70,13 @@ TEST_F(Bids, BidTextBesideTheSeat) {
 }
 
 TEST_F(Bids, HistoryAndWhoMadeABid) {
-  seats().SetDealer(3);
-  seats().SetName(1, "Yvette");
-  seats().SetName(3, "Bettina");
+  seats.SetDealer(3);
   for (int bid : {-3, 40, -2, -1, 250, 220, 490}) contract().AddBidToHistory(0, bid);
   EXPECT_EQ(contract().GetBidHistory(), "P,6S,M,7NT,O,");
   // Entry k belongs to seat dealer + 1 + k.
-  EXPECT_EQ(contract().MatchBidHistory(40), "Yvette");
-  EXPECT_EQ(contract().MatchBidHistory(220), "Bettina");
-  EXPECT_EQ(contract().MatchBidHistory(500), "");
+  EXPECT_EQ(contract().MatchBidHistory(40), kWest);
+  EXPECT_EQ(contract().MatchBidHistory(220), kEast);
+  EXPECT_EQ(contract().MatchBidHistory(500), kNone);
   contract().SetBidHistory("7H,");
   EXPECT_EQ(contract().GetBidHistory(), "7H,");
   contract().ResetBidHistory();
@@ -192,7 +189,7 @@ TEST_F(Bids, ScrewTheDealer) {
   };
   for (const Case& c : cases) {
     rules().SetScrewDealer(c.screw);
-    seats().SetDealer(c.dealer);
+    seats.SetDealer(c.dealer);
     contract().ResetBidHistory();
     contract().SetAllBids(-2, -2, -2, -2);
     if (!c.emptyHistory) Auction(-2, c.westBid, -3, -3);
@@ -225,7 +222,7 @@ TEST_F(Bids, SettingTheTrump) {
 
   // A replay keeps the joker suit declared for the trick.
   contract().m_iJokerSuit = kHearts;
-  core.engine->m_flgReplayToRound = true;
+  phase.m_flgReplayToRound = true;
   contract().SetTrumpsuit(kNoTrump);
   EXPECT_EQ(contract().m_iJokerSuit, kHearts);
 }
@@ -284,6 +281,21 @@ TEST_F(Bids, ContractStatusColours) {
     EXPECT_EQ(contract().PlayerColorStatus(c.seat), c.status)
         << "bid " << c.bid << " seat " << c.seat << " taken " << c.taken[0] << c.taken[1] << c.taken[2] << c.taken[3];
   }
+}
+
+TEST(ContractBeforeTheRest, AnswersByTheDefaultRulesUntilBound) {
+  // The contract record is made before the score card, the hands and the seats.
+  const PlayPhase phase;
+  clsTrickcard contract(phase);
+  contract.SetBid(kWest, kBidMisere);
+  contract.AddBidToHistory(kWest, kBidMisere);
+  EXPECT_EQ(contract.GetBidText(kWest), "Mis");
+  EXPECT_TRUE(contract.IsBidValid(kBidPass));
+  EXPECT_TRUE(contract.IsBidValid(kBidOpenMisere));
+  EXPECT_EQ(contract.MatchBidHistory(kBidMisere), kNone) << "no dealer to count from";
+  contract.SetTrumpsuit(kNoTrump);
+  EXPECT_EQ(contract.GetGoAlone(), kWest) << "partnerships by default";
+  EXPECT_EQ(contract.TricksFromBidValue(220), 7);
 }
 
 TEST_F(Bids, BidPanelColumns) {

@@ -5,7 +5,7 @@
 namespace fh::test {
 namespace {
 
-class LegalPlay : public PlayfieldFixture {
+class LegalPlay : public RulesFixture {
  protected:
   void SetUp() override {
     trick().ClearHand();

@@ -1,19 +1,20 @@
 #pragma once
-// Hands, contracts and tricks laid out by card text: on the objects of the
-// trick alone, or on a fresh game for the rules that still need one.
+// Hands, contracts and tricks laid out by card text, on the rules' objects
+// alone: the contract record, the score card and the trick, built on the
+// game's phase, the seat ring and the hands.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
+#include "cards/PlayPhase.h"
+#include "cards/SeatRoster.h"
 #include "flow/Core.h"
 #include "platform/core/HeadlessHost.h"
 #include "platform/core/TextUtil.h"
-#include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
@@ -22,13 +23,22 @@ namespace fh::test {
 
 inline int C(const std::string& text) { return text == "--" ? kNoCard : CardFromText(text); }
 
-// The helpers, on whichever objects the fixture provides.
-class CardTableFixture : public ::testing::Test {
+class RulesFixture : public ::testing::Test {
  protected:
-  virtual clsScorecard& rules() = 0;
-  virtual clsTrickcard& contract() = 0;
-  virtual clsPlayfield& trick() = 0;
-  virtual clsHand& hands() = 0;
+  RulesFixture() : handsOwner(host) {
+    handsOwner.trickcard = std::make_unique<clsTrickcard>(phase);
+    handsOwner.scorecard = std::make_unique<clsScorecard>(contract(), seats);
+    handsOwner.hand = std::make_unique<clsHand>(handsOwner);
+    contract().UseRules(rules());
+    contract().UseSeats(seats);
+    contract().UseHands(hands());
+    playfield = std::make_unique<clsPlayfield>(hands(), contract(), rules(), seats.SittingOut());
+  }
+
+  clsScorecard& rules() { return *handsOwner.scorecard; }
+  clsTrickcard& contract() { return *handsOwner.trickcard; }
+  clsPlayfield& trick() { return *playfield; }
+  clsHand& hands() { return *handsOwner.hand; }
 
   // Replaces a seat's hand by the given cards ("AS,KH,LJ") in slots 0...
   void GiveHand(int seat, const std::string& cards) {
@@ -63,42 +73,14 @@ class CardTableFixture : public ::testing::Test {
         contract().AddBidToHistory(seat, bids[seat]);
       }
   }
-};
 
-// The trick with only what it uses: the hands, the contract record, the
-// variation and the seats that sit out. The hands, the record and the score
-// card still hang on an owner, which holds nothing else.
-class PlayfieldFixture : public CardTableFixture {
- protected:
-  PlayfieldFixture() : owner(host) {
-    owner.hand = std::make_unique<clsHand>(owner);
-    owner.trickcard = std::make_unique<clsTrickcard>(owner);
-    owner.scorecard = std::make_unique<clsScorecard>(owner);
-    playfield = std::make_unique<clsPlayfield>(*owner.hand, *owner.trickcard, *owner.scorecard, sittingOut);
-  }
-  clsScorecard& rules() override { return *owner.scorecard; }
-  clsTrickcard& contract() override { return *owner.trickcard; }
-  clsPlayfield& trick() override { return *playfield; }
-  clsHand& hands() override { return *owner.hand; }
-
+  PlayPhase phase;
+  SeatRoster seats;
   HeadlessHost host;
-  Core owner;
-  SeatsSittingOut sittingOut{};
+  // The hands read the contract and the score card through an owner that
+  // holds just those; it owns them for this reason only.
+  Core handsOwner;
   std::unique_ptr<clsPlayfield> playfield;
-};
-
-// A fresh game.
-class RulesFixture : public CardTableFixture {
- protected:
-  RulesFixture() : core(host) { core.CreateAll(); }
-  clsScorecard& rules() override { return *core.scorecard; }
-  clsTrickcard& contract() override { return *core.trickcard; }
-  clsPlayfield& trick() override { return *core.playfield; }
-  clsHand& hands() override { return *core.hand; }
-  clsPlayer& seats() { return *core.player; }
-
-  HeadlessHost host;
-  Core core;
 };
 
 }  // namespace fh::test

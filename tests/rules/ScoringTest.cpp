@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <vector>
 
 #include "RulesFixture.h"
-#include "flow/Engine.h"
-#include "platform/core/SettingsStore.h"
 
 namespace fh::test {
 namespace {
 
 class Scoring : public RulesFixture {
  protected:
-  void SetUp() override {
-    seats().SetMyOfflineName("Ann");
-    seats().SetName(1, "Yvette");
-    seats().SetName(2, "Odile");
-    seats().SetName(3, "Bettina");
-  }
   // A finished hand: the maker's bid and every seat's tricks.
   void Hand(int maker, int bid, std::array<int, 4> taken) {
     contract().ResetBidHistory();
@@ -24,11 +16,7 @@ class Scoring : public RulesFixture {
     contract().SetBid(maker, bid);
     contract().SetAllTaken(taken[0], taken[1], taken[2], taken[3]);
   }
-  std::map<std::string, std::string> Statistics() {
-    std::map<std::string, std::string> keys;
-    for (const auto& [key, value] : host.Settings().GetAllSettings("Statistics")) keys[key] = value;
-    return keys;
-  }
+  SeatNames names{"Ann", "Yvette", "Odile", "Bettina"};
 };
 
 struct TeamCase {
@@ -124,7 +112,7 @@ TEST_F(Scoring, PartnershipHands) {
     rules().SetScore(200, c.nsStart);
     rules().SetScore(100, c.weStart);
     Hand(c.maker, c.bid, c.taken);
-    rules().ScoreHand();
+    rules().ScoreHand(names);
     EXPECT_EQ(rules().GetScore(200), c.nsStart + c.nsGain) << c.what;
     EXPECT_EQ(rules().GetScore(100), c.weStart + c.weGain) << c.what;
     EXPECT_EQ(rules().GetScoreText(0), c.nsText) << c.what;
@@ -168,7 +156,7 @@ TEST_F(Cutthroat, EverySeatScoresAlone) {
     rules().SetAmerican(c.american);
     for (int seat = 0; seat < 4; ++seat) rules().SetScore(seat, 0);
     Hand(c.maker, c.bid, c.taken);
-    rules().ScoreHand();
+    rules().ScoreHand(names);
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(rules().GetScore(seat), c.gains[seat]) << c.what << " seat " << seat;
     // North sits out, so East writes into North's line.
     for (int line = 0; line < 3; ++line) EXPECT_EQ(rules().GetScoreText(line), c.lines[line]) << c.what;
@@ -177,51 +165,38 @@ TEST_F(Cutthroat, EverySeatScoresAlone) {
 }
 
 TEST_F(Scoring, HandResultsCountedForTheHuman) {
-  struct Case { int maker, bid; std::array<int, 4> taken; std::vector<std::string> keys; };
+  struct Case { int maker, bid; std::array<int, 4> taken; std::vector<std::string> counters; };
   const Case cases[] = {
-      {0, 200, {4, 2, 3, 1}, {"Ann-IBidsTaken", "Ann-IMade"}},
-      {2, 200, {5, 0, 5, 0}, {"Ann-IBidsTaken", "Ann-IMarched"}},
-      {0, 500, {5, 0, 5, 0}, {"Ann-IBidsTaken", "Ann-IMade"}},
-      {0, 240, {3, 2, 3, 2}, {"Ann-IBidsTaken", "Ann-TEuchred"}},
-      {0, 250, {0, 6, 0, 4}, {"Ann-IBidsTaken", "Ann-GoAlone"}},
-      {2, 490, {3, 3, 1, 3}, {"Ann-IBidsTaken", "Ann-TEuchred"}},
-      {1, 200, {0, 5, 0, 5}, {"Ann-TMarched"}},
-      {1, 200, {1, 4, 2, 3}, {"Ann-TMade"}},
-      {3, 200, {2, 2, 2, 4}, {"Ann-IEuchred"}},
-      {1, 250, {6, 0, 4, 0}, {"Ann-TMade"}},
-      {1, 250, {5, 1, 4, 0}, {"Ann-IEuchred"}},
+      {0, 200, {4, 2, 3, 1}, {"-IBidsTaken", "-IMade"}},
+      {2, 200, {5, 0, 5, 0}, {"-IBidsTaken", "-IMarched"}},
+      {0, 500, {5, 0, 5, 0}, {"-IBidsTaken", "-IMade"}},
+      {0, 240, {3, 2, 3, 2}, {"-IBidsTaken", "-TEuchred"}},
+      {0, 250, {0, 6, 0, 4}, {"-IBidsTaken", "-GoAlone"}},
+      {2, 490, {3, 3, 1, 3}, {"-IBidsTaken", "-TEuchred"}},
+      {1, 200, {0, 5, 0, 5}, {"-TMarched"}},
+      {1, 200, {1, 4, 2, 3}, {"-TMade"}},
+      {3, 200, {2, 2, 2, 4}, {"-IEuchred"}},
+      {1, 250, {6, 0, 4, 0}, {"-TMade"}},
+      {1, 250, {5, 1, 4, 0}, {"-IEuchred"}},
   };
   for (const Case& c : cases) {
-    host.Settings().DeleteSection("Statistics");
     Hand(c.maker, c.bid, c.taken);
-    rules().ScoreHand();
-    std::map<std::string, std::string> expected;
-    for (const std::string& key : c.keys) expected[key] = "1";
-    EXPECT_EQ(Statistics(), expected) << "maker " << c.maker << " bid " << c.bid;
+    EXPECT_EQ(rules().HandStatistics(), c.counters) << "maker " << c.maker << " bid " << c.bid;
   }
-  // Counts add up.
-  rules().ScoreHand();
-  EXPECT_EQ(host.Settings().GetSetting("Statistics", "Ann-IEuchred"), "2");
 }
 
 TEST_F(Scoring, SoundOfTheHand) {
-  struct Case { int maker, bid; std::array<int, 4> taken; bool playout; std::vector<int> sounds; };
+  struct Case { int maker, bid; std::array<int, 4> taken; int sound; };
   const Case cases[] = {
-      {0, 200, {5, 0, 5, 0}, false, {4}},
-      {0, 200, {4, 2, 3, 1}, false, {7}},
-      {1, 200, {1, 4, 2, 3}, false, {8}},
-      {0, 240, {4, 2, 3, 1}, false, {8}},
-      {0, 200, {4, 2, 3, 1}, true, {}},
+      {0, 200, {5, 0, 5, 0}, clsScorecard::kSoundSlam},
+      {0, 200, {4, 2, 3, 1}, clsScorecard::kSoundHandWon},
+      {1, 200, {1, 4, 2, 3}, clsScorecard::kSoundHandLost},
+      {0, 240, {4, 2, 3, 1}, clsScorecard::kSoundHandLost},
   };
   for (const Case& c : cases) {
-    HeadlessHost fresh;
-    Core game(fresh);
-    game.CreateAll();
-    game.engine->m_flgPlayoutGame = c.playout;
-    game.trickcard->SetBid(c.maker, c.bid);
-    game.trickcard->SetAllTaken(c.taken[0], c.taken[1], c.taken[2], c.taken[3]);
-    game.scorecard->ScoreHand();
-    EXPECT_EQ(fresh.Sounds(), c.sounds) << "maker " << c.maker << " bid " << c.bid;
+    rules().ResetScore();
+    Hand(c.maker, c.bid, c.taken);
+    EXPECT_EQ(rules().ScoreHand(names), c.sound) << "maker " << c.maker << " bid " << c.bid;
   }
 }
 
@@ -300,16 +275,16 @@ TEST_F(Scoring, WinnerLoserAndNames) {
   rules().SetScore(200, 310);
   EXPECT_EQ(rules().GetWinner(), 200);
   EXPECT_EQ(rules().GetLoser(), 100);
-  EXPECT_EQ(rules().GetName(200), "Ann and Odile");
-  EXPECT_EQ(rules().GetName(3), "Bettina");
+  EXPECT_EQ(clsScorecard::GetName(200, names), "Ann and Odile");
+  EXPECT_EQ(clsScorecard::GetName(3, names), "Bettina");
   EXPECT_EQ(rules().GetGameScoreText1(), "Us: 310");
   EXPECT_EQ(rules().GetGameScoreText2(), "Them: 300");
 
-  seats().SetName(1, "Alexandria");
-  seats().SetName(3, "Bartholomew");
-  EXPECT_EQ(rules().GetName(100), "Alexandr and Bartholo");
-  seats().SetName(3, "Bob");
-  EXPECT_EQ(rules().GetName(100), "Alexandria and Bob");
+  names[1] = "Alexandria";
+  names[3] = "Bartholomew";
+  EXPECT_EQ(clsScorecard::GetName(100, names), "Alexandr and Bartholo");
+  names[3] = "Bob";
+  EXPECT_EQ(clsScorecard::GetName(100, names), "Alexandria and Bob");
 
   rules().SetVariation(215, false);
   struct Case { std::array<int, 4> scores; int winner, loser; };
@@ -334,32 +309,31 @@ TEST_F(GameEnd, Partnership) {
       "will be played until one player emerges the winner!";
   struct Case {
     int hand, limit, ns, we, negative;
-    bool playout, over;
-    std::string message, reason;
+    bool over;
+    std::vector<std::string> messages;
+    std::string reason;
   };
   const Case cases[] = {
-      {1, 0, 520, 300, -500, false, true, "", "scorelimit"},
-      {1, 0, 300, 500, -500, false, true, "", "scorelimit"},
-      {1, 0, 490, 480, -500, false, false, "", "scorelimit"},
-      {1, 0, 520, 520, -500, false, false, pointsTie, "scorelimit"},
-      {1, 0, 520, 520, -500, true, false, "", "scorelimit"},
-      {10, 10, 300, 200, -500, false, true, "", "handlimit"},
-      {10, 10, 300, 300, -500, false, false, handsTie, "handlimit"},
-      {5, 10, 300, 200, -500, false, false, "", "scorelimit"},
-      {1, 0, -510, 100, -500, false, true, "", "scorelimit"},
-      {1, 0, 100, -500, -500, false, true, "", "scorelimit"},
-      {1, 0, -510, 100, -2, false, false, "", "scorelimit"},
+      {1, 0, 520, 300, -500, true, {}, "scorelimit"},
+      {1, 0, 300, 500, -500, true, {}, "scorelimit"},
+      {1, 0, 490, 480, -500, false, {}, "scorelimit"},
+      {1, 0, 520, 520, -500, false, {pointsTie}, "scorelimit"},
+      {10, 10, 300, 200, -500, true, {}, "handlimit"},
+      {10, 10, 300, 300, -500, false, {handsTie}, "handlimit"},
+      {5, 10, 300, 200, -500, false, {}, "scorelimit"},
+      {1, 0, -510, 100, -500, true, {}, "scorelimit"},
+      {1, 0, 100, -500, -500, true, {}, "scorelimit"},
+      {1, 0, -510, 100, -2, false, {}, "scorelimit"},
   };
   for (const Case& c : cases) {
-    host.messages.clear();
     rules().SetHandNumInGame(c.hand);
     rules().m_iGameHandLimit = c.limit;
     rules().m_iNegGameEndScore = c.negative;
-    core.engine->m_flgPlayoutGame = c.playout;
     rules().SetScore(200, c.ns);
     rules().SetScore(100, c.we);
-    EXPECT_EQ(rules().IsGameOver(), c.over) << c.ns << ":" << c.we << " hand " << c.hand;
-    EXPECT_EQ(host.messages.empty() ? "" : host.messages.back(), c.message) << c.ns << ":" << c.we;
+    const clsScorecard::GameOverCheck check = rules().IsGameOver();
+    EXPECT_EQ(check.over, c.over) << c.ns << ":" << c.we << " hand " << c.hand;
+    EXPECT_EQ(check.tieMessages, c.messages) << c.ns << ":" << c.we;
     EXPECT_EQ(rules().GetGameEndReason(), c.reason);
   }
 }
@@ -372,26 +346,26 @@ TEST_F(GameEnd, Cutthroat) {
     int hand, limit;
     std::array<int, 4> scores;
     bool over;
-    std::string message;
+    std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {1, 0, {100, 510, 0, 200}, true, ""},
-      {1, 0, {510, 100, 0, 200}, true, ""},
-      {1, 0, {500, 500, 0, 100}, false, tie},
-      {1, 0, {100, 200, 900, 300}, false, ""},
-      {8, 8, {300, 300, 0, 100}, false, tie},
-      {8, 8, {300, 100, 0, 200}, true, ""},
-      {1, 0, {-500, 100, 0, 200}, true, ""},
-      {1, 0, {100, 200, 0, -600}, true, ""},
+      {1, 0, {100, 510, 0, 200}, true, {}},
+      {1, 0, {510, 100, 0, 200}, true, {}},
+      {1, 0, {500, 500, 0, 100}, false, {tie}},
+      {1, 0, {100, 200, 900, 300}, false, {}},
+      {8, 8, {300, 300, 0, 100}, false, {tie}},
+      {8, 8, {300, 100, 0, 200}, true, {}},
+      {1, 0, {-500, 100, 0, 200}, true, {}},
+      {1, 0, {100, 200, 0, -600}, true, {}},
   };
   rules().SetVariation(215, false);
   for (const Case& c : cases) {
-    host.messages.clear();
     rules().SetHandNumInGame(c.hand);
     rules().m_iGameHandLimit = c.limit;
     for (int seat = 0; seat < 4; ++seat) rules().SetScore(seat, c.scores[seat]);
-    EXPECT_EQ(rules().IsGameOver(), c.over) << c.scores[0] << " " << c.scores[1] << " " << c.scores[3];
-    EXPECT_EQ(host.messages.empty() ? "" : host.messages.back(), c.message) << c.scores[0];
+    const clsScorecard::GameOverCheck check = rules().IsGameOver();
+    EXPECT_EQ(check.over, c.over) << c.scores[0] << " " << c.scores[1] << " " << c.scores[3];
+    EXPECT_EQ(check.tieMessages, c.messages) << c.scores[0];
   }
 }
 

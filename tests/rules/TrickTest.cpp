@@ -5,7 +5,7 @@
 namespace fh::test {
 namespace {
 
-class Trick : public PlayfieldFixture {
+class Trick : public RulesFixture {
  protected:
   // Closes the trick on the table the way the flow does.
   void Close() {
@@ -128,7 +128,7 @@ TEST_F(Trick, ClosingATrickKeepsItsHistory) {
 TEST_F(Trick, SeatsThatSitOutNeverFailToFollow) {
   SetTrump(kSpades);
   trick().ClearHand();
-  sittingOut[2] = true;
+  seats.SetNotPlaying(kNorth, true);
   Lay(1, {"AH", "--", "5D", "2H"});
   Close();
   EXPECT_EQ(trick().SuitTrumped(kHearts, 2), 0);
@@ -137,7 +137,7 @@ TEST_F(Trick, SeatsThatSitOutNeverFailToFollow) {
 
 TEST_F(Trick, FirstLeaderWhoSitsOutIsReplacedByTheNextSeat) {
   trick().ClearHand();
-  sittingOut[2] = true;
+  seats.SetNotPlaying(kNorth, true);
   trick().SetLeader(2);
   EXPECT_EQ(trick().GetLeader(1), 3);
   EXPECT_EQ(trick().GetLeader(0), kNone);

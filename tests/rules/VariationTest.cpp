@@ -147,7 +147,7 @@ TEST_F(Variation, GameVarChoice) {
   EXPECT_EQ(rules().GetMisereName(), "Misere");
   rules().SetGameVarChoice("Cut");
   EXPECT_TRUE(rules().Is3Player());
-  EXPECT_TRUE(seats().IsNotPlaying(2));
+  EXPECT_TRUE(seats.IsNotPlaying(2));
   EXPECT_EQ(rules().GetGameVarChoice(), "Cut");
   EXPECT_EQ(rules().GetVariationNameString(), "Cutthroat");
   rules().SetGameVarChoice("Aus");
@@ -190,7 +190,7 @@ TEST_F(Variation, NamedVariations) {
     EXPECT_EQ(rules().IsAustralian(), c.australian) << c.number;
     EXPECT_EQ(rules().IsAmerican(), c.american) << c.number;
     EXPECT_EQ(rules().m_flgIsTeams, c.teams) << c.number;
-    EXPECT_EQ(seats().IsNotPlaying(2), !c.teams) << c.number;
+    EXPECT_EQ(seats.IsNotPlaying(2), !c.teams) << c.number;
     EXPECT_EQ(rules().GetCardsInDeck(), c.cards) << c.number;
     EXPECT_EQ(rules().m_iJokers, c.jokers) << c.number;
     EXPECT_EQ(rules().GetBidMode(), c.bidMode) << c.number;
@@ -232,12 +232,12 @@ TEST_F(Variation, ResetKeepsTheHandicapAndTheGameEndScore) {
 
 TEST_F(Variation, LeavingThreePlayersKeepsAGoAlonePartnerOut) {
   rules().Set3Player(true);
-  EXPECT_TRUE(seats().IsNotPlaying(2));
+  EXPECT_TRUE(seats.IsNotPlaying(2));
   contract().SetGoAlone(1);
   rules().Set3Player(false);
   EXPECT_TRUE(rules().m_flgIsTeams);
-  EXPECT_FALSE(seats().IsNotPlaying(2));
-  EXPECT_TRUE(seats().IsNotPlaying(3));
+  EXPECT_FALSE(seats.IsNotPlaying(2));
+  EXPECT_TRUE(seats.IsNotPlaying(3));
 }
 
 TEST_F(Variation, RulesSummary) {
