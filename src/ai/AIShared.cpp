@@ -183,7 +183,7 @@ int clsAIShared::ShortestNonVoidSuitInKitty() const {
     if (s == trump) continue;
     const int c = m_core.hand->SuitCountWithKitty(s);
     if (c < 1) continue;
-    const int top = ERank(m_core, m_core.hand->PickHighRankWithKitty(s));
+    const int top = ERank(m_core, PickHighRankWithKitty(s));
     if (c < bestCount || (c == bestCount && top > bestTop)) {
       best = s;
       bestCount = c;

@@ -48,6 +48,10 @@ class clsAIShared {
   int PickClosestLoser(int seat, int suit, int highCard) const;
   int PickHighestInRun(int seat, int card) const;
   bool HighestNotPlayed(int card) const;
+  // The maker's highest (lowest) card of a suit in the hand and the kitty
+  // together, the kitty's on equal ranks (AISharedKitty.cpp).
+  int PickHighRankWithKitty(int suit) const;
+  int PickLowRankWithKitty(int suit) const;
 
   // Suit judgements.
   int SuitToRun(int seat) const;
@@ -90,6 +94,7 @@ class clsAIShared {
  private:
   int CardCount(int seat, int suit) const;
   int HighestNonTrump(int seat) const;
+  int PickWithKitty(int suit, bool high) const;
 
   Core& m_core;
   int m_posDeciding = -2;

@@ -28,15 +28,28 @@ static void Make(std::unique_ptr<T>& slot, Core& core) {
 void Core::CreateEngine() { Make(engine, *this); }
 void Core::CreateNetwork() { Make(network, *this); }
 void Core::CreateTrickcard() { Make(trickcard, *this); }
-void Core::CreateHand() { Make(hand, *this); }
-void Core::CreatePlayer() { Make(player, *this); }
+void Core::CreateHand() {
+  if (hand) return;
+  hand = std::make_unique<clsHand>(*trickcard, *engine);
+  if (player) hand->UseSeatRoster(*player);
+  if (scorecard) hand->UseDeckRules(*scorecard);
+}
+void Core::CreatePlayer() {
+  Make(player, *this);
+  if (hand) hand->UseSeatRoster(*player);
+}
 void Core::CreateOpts() { Make(opts, *this); }
 void Core::CreateTable() { Make(table, *this); }
-void Core::CreateScorecard() { Make(scorecard, *this); }
+void Core::CreateScorecard() {
+  Make(scorecard, *this);
+  if (hand) hand->UseDeckRules(*scorecard);
+}
 void Core::CreateAIShared() { Make(aiShared, *this); }
 void Core::CreateBot() { Make(bot, *this); }
 void Core::CreateAI() { Make(ai, *this); }
-void Core::CreateDeck() { Make(deck, *this); }
+void Core::CreateDeck() {
+  if (!deck) deck = std::make_unique<clsDeck>(*scorecard, *player, *hand);
+}
 
 void Core::CreatePlayfield() {
   if (!playfield) playfield = std::make_unique<clsPlayfield>(*hand, *trickcard, *scorecard, player->SittingOut());

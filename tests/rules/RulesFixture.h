@@ -71,9 +71,10 @@ class CardTableFixture : public ::testing::Test {
 class PlayfieldFixture : public CardTableFixture {
  protected:
   PlayfieldFixture() : owner(host) {
-    owner.hand = std::make_unique<clsHand>(owner);
     owner.trickcard = std::make_unique<clsTrickcard>(owner);
+    owner.hand = std::make_unique<clsHand>(*owner.trickcard, phase);
     owner.scorecard = std::make_unique<clsScorecard>(owner);
+    owner.hand->UseDeckRules(*owner.scorecard);
     playfield = std::make_unique<clsPlayfield>(*owner.hand, *owner.trickcard, *owner.scorecard, sittingOut);
   }
   clsScorecard& rules() override { return *owner.scorecard; }
@@ -82,6 +83,7 @@ class PlayfieldFixture : public CardTableFixture {
   clsHand& hands() override { return *owner.hand; }
 
   HeadlessHost host;
+  PlayPhase phase;
   Core owner;
   SeatsSittingOut sittingOut{};
   std::unique_ptr<clsPlayfield> playfield;
