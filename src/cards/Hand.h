@@ -8,8 +8,8 @@
 //
 // The hands read the contract's trump and joker suit and its maker, and the
 // game's phase; the deck's make-up and the ring of seats are bound when the
-// objects that hold them are made (until then the kitty is empty and no
-// hand is shown reversed).
+// objects that hold them are made (until then the kitty is empty, no hand
+// is shown reversed, and the counts over every seat are not to be asked).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +26,8 @@ class clsHand {
  public:
   static constexpr int kMaxCardsInHand = 17;
   static constexpr int kMaxKitty = 6;
+  // Ten cards to a seat: slots 0..9 hold what was dealt.
+  static constexpr int kDealtSlots = 10;
   // GetCard(seat, kKittySlotBase + k) reads kitty slot k.
   static constexpr int kKittySlotBase = 1000;
 

@@ -9,7 +9,7 @@ namespace fh {
 
 namespace {
 // Only the dealt slots take part in the suit counts.
-constexpr int kCountedSlots = 10;
+constexpr int kCountedSlots = clsHand::kDealtSlots;
 
 bool CountableSuit(int suit) { return (suit >= kDiamonds && suit <= kNoTrump) || suit == kAnySuit; }
 }  // namespace

@@ -5,10 +5,6 @@
 
 namespace fh {
 
-namespace {
-constexpr int kDealtSlots = 10;
-}  // namespace
-
 bool clsHand::IsFarmersHand(int seat) const {
   if (!ValidSeat(seat)) return false;
   for (int slot = 0; slot < kDealtSlots; ++slot) {

@@ -17,7 +17,9 @@ constexpr int kSortBySuitSpades = 3;
 constexpr int kSortByRank = 4;
 constexpr int kSortManual = 6;
 // The dealt slots are the ones the program arranges.
-constexpr int kSortedSlots = 10;
+constexpr int kSortedSlots = clsHand::kDealtSlots;
+// By rank, the rank counts before the suit.
+constexpr int kRankWeight = 100;
 
 struct SortKey {
   int suit = kNone;
@@ -92,8 +94,8 @@ void clsHand::ExchangeSort(int* cards, int count, int s) const {
 void clsHand::SortSouthByRank() {
   const int count = CountCards(0);
   auto key = [&](int card) {
-    if (card == kNoCard) return kNone + 100 * kNone;
-    return m_contract.EffectiveSuit(card) + 100 * m_contract.EffectiveRank(card);
+    if (card == kNoCard) return kNone + kRankWeight * kNone;
+    return m_contract.EffectiveSuit(card) + kRankWeight * m_contract.EffectiveRank(card);
   };
   std::sort(m_hands[0].begin(), m_hands[0].begin() + count, [&](int a, int b) { return key(a) < key(b); });
   Touch(0);
