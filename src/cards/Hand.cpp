@@ -114,8 +114,6 @@ void clsHand::SetKittyCard(int slot, int card) {
   ++m_kittyVersion;
 }
 
-int clsHand::GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitty[slot] : kNoCard; }
-
 int clsHand::GetKittySize() const { return m_deckRules ? m_deckRules->GetKittySize() : 0; }
 
 int clsHand::CountCardsKitty() const {

@@ -76,7 +76,7 @@ class clsHand {
   // full hand; a full hand also asks for a new deal rather than losing it.
   bool AddCard(int seat, int card);
   void SetKittyCard(int slot, int card);
-  int GetKittyCard(int slot) const;
+  int GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitty[slot] : kNoCard; }
   int GetKittySize() const;
 
   // --- counts and lookups ---
