@@ -46,7 +46,7 @@ void GamePlayout(benchmark::State& state) {
     core.player->SetPosition(0, "Bench");
     for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, "");
     core.scorecard->SetVariation(variation, false);
-    core.deck->SeedRandom(seed);
+    core.deck->SeedRandom(seed, host.TickCount());
     core.deck->SeedGeneralRandom(static_cast<unsigned>(seed));
     core.ai->SeedRandom(static_cast<unsigned>(seed));
     ++seed;

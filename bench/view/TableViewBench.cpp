@@ -32,7 +32,7 @@ struct Table {
     core.CreateAll();
     core.engine->m_sngDelaySecs = 1.0f;
     core.player->SetDealer(3);
-    core.deck->ShuffleCards(4711);
+    core.deck->ShuffleCards(4711, host.TickCount());
     core.hand->SortHands();
     core.trickcard->SetBid(0, 260);
     core.trickcard->SetBid(fh::kWest, fh::kBidPass);

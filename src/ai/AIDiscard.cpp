@@ -80,8 +80,8 @@ int clsAIEuchre::ChooseMisereDiscard(int maker) {
   const int low = m_game.deck->LowRankInDeck();
   const int left = hand.GetKittySize() - ChosenDiscards(hand);
   const auto count = [&](int s) { return hand.SuitCountWithKitty(s); };
-  const auto high = [&](int s) { return hand.PickHighRankWithKitty(s); };
-  const auto lowest = [&](int s) { return hand.PickLowRankWithKitty(s); };
+  const auto high = [&](int s) { return sh.PickHighRankWithKitty(s); };
+  const auto lowest = [&](int s) { return sh.PickLowRankWithKitty(s); };
   const auto rank = [&](int c) { return ERank(m_game, c); };
   const auto take = [&](int card, const char* suffix) {
     sh.AddHintText("", card, suffix);
@@ -192,13 +192,13 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
   bool searched = true;
   if (skill == 0) {
     // Label "(beginner lowest):".
-    c = hand.PickLowRankWithKitty(kAnySuit);
+    c = sh.PickLowRankWithKitty(kAnySuit);
     prefix = "low ";
     searched = false;
   } else if (suitContract) {
     // Label "(low opp trump singleton):".
     const int colour = (t + 2) % 4;
-    const int card = hand.PickLowRankWithKitty(colour);
+    const int card = sh.PickLowRankWithKitty(colour);
     if (count(colour) == 1 && card != kNoCard && rank(card) < kJack) {
       c = card;
       prefix = "low ";
@@ -221,8 +221,8 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
       if (s == t) continue;
       const int d = count(s);
       if (d == 0) continue;
-      const int top = hand.PickHighRankWithKitty(s);
-      const int low = hand.PickLowRankWithKitty(s);
+      const int top = sh.PickHighRankWithKitty(s);
+      const int low = sh.PickLowRankWithKitty(s);
       const auto setAside = [&] {
         if (fullHand) hand.HideSuitWithKitty(s);
       };
@@ -271,7 +271,7 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
       int bestLen = 99;
       for (int s = 0; s < 4; ++s) {
         if (s == t || count(s) == 0) continue;
-        const int low = hand.PickLowRankWithKitty(s);
+        const int low = sh.PickLowRankWithKitty(s);
         if (rank(low) > kQueen) continue;
         if (count(s) < bestLen || (count(s) == bestLen && rank(low) < kKing && rank(low) < rank(c))) {
           c = low;
@@ -288,7 +288,7 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
       const int r = rank(c);
       if (r == kAce || (r == kKing && count(ESuit(m_game, c)) >= 2)) {
         hideTrumps();
-        const int lowest = hand.PickLowRankWithKitty(kAnySuit);
+        const int lowest = sh.PickLowRankWithKitty(kAnySuit);
         if (lowest != kNoCard && !IsTrump(m_game, lowest)) {
           c = lowest;
           prefix.clear();
@@ -300,7 +300,7 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
   // Label "(forced to discard AK before trump):".
   if (suitContract && (c == marker || c == kNoCard || IsJoker(c) || IsTrump(m_game, c))) {
     hideTrumps();
-    const int lowest = hand.PickLowRankWithKitty(kAnySuit);
+    const int lowest = sh.PickLowRankWithKitty(kAnySuit);
     if (lowest != kNoCard && !IsTrump(m_game, lowest)) {
       c = lowest;
       prefix.clear();
@@ -310,7 +310,7 @@ int clsAIEuchre::ChooseNormalDiscard(int maker) {
   // Label "(forced to discard trump):".
   if (c == marker || c == kNoCard || IsJoker(c) || (suitContract && IsTrump(m_game, c))) {
     UnHideMakerCards(maker);
-    c = hand.PickLowRankWithKitty(kAnySuit);
+    c = sh.PickLowRankWithKitty(kAnySuit);
     prefix.clear();
     suffix = " trump card, since it is your least useful card";
   }

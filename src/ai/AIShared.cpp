@@ -183,7 +183,7 @@ int clsAIShared::ShortestNonVoidSuitInKitty() const {
     if (s == trump) continue;
     const int c = m_game.hand->SuitCountWithKitty(s);
     if (c < 1) continue;
-    const int top = ERank(m_game, m_game.hand->PickHighRankWithKitty(s));
+    const int top = ERank(m_game, PickHighRankWithKitty(s));
     if (c < bestCount || (c == bestCount && top > bestTop)) {
       best = s;
       bestCount = c;

@@ -57,6 +57,10 @@ class clsAIShared {
   int PickClosestLoser(int seat, int suit, int highCard) const;
   int PickHighestInRun(int seat, int card) const;
   bool HighestNotPlayed(int card) const;
+  // The maker's highest (lowest) card of a suit in the hand and the kitty
+  // together, the kitty's on equal ranks (AISharedKitty.cpp).
+  int PickHighRankWithKitty(int suit) const;
+  int PickLowRankWithKitty(int suit) const;
 
   // Suit judgements.
   int SuitToRun(int seat) const;
@@ -99,6 +103,7 @@ class clsAIShared {
  private:
   int CardCount(int seat, int suit) const;
   int HighestNonTrump(int seat) const;
+  int PickWithKitty(int suit, bool high) const;
 
   AIGame m_game;
   int m_posDeciding = kNone;

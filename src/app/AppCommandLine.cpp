@@ -16,7 +16,11 @@ bool App::HandleExclusiveArguments() {
   switch (FindExclusiveArgument(m_config.commandLine)) {
     case ExclusiveArgument::kTest: {
       // Proves that the program starts: a hand object can be made.
-      { clsHand probe(*m_core); }
+      {
+        ContractSuits contract;
+        PlayPhase phase;
+        clsHand probe(contract, phase);
+      }
       std::error_code ec;
       std::filesystem::remove(m_host->Folders().installFolder / (m_config.exeBaseName + ".test"), ec);
       std::filesystem::remove(StartupLogPath(), ec);

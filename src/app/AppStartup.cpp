@@ -251,7 +251,7 @@ void App::StepCreateDeck() {
   WriteStartupLog("STEP 10: Initializing random numbers and creating deck... ");
   m_core->CreateDeck();
   // A fresh deck has no random state: this seeds it from the tick count.
-  m_core->deck->SeedRandom(0);
+  m_core->deck->SeedRandom(0, m_host->TickCount());
   if (m_newInstall)
     m_core->bot->ResetPersonalities(false, kNone);
   else

@@ -9,36 +9,45 @@ namespace {
 constexpr char kRankLetters[] = "23456789TJQKA";
 constexpr char kSuitLetters[] = "DCHS";
 
+// A card text reads as the value of its rank letter plus the value of its
+// suit letter, the first card code of the suit's row. The jokers' "J" (or
+// "B") takes the Spades row, so that "L" and "H" (or "B") before it land on
+// the low and the high joker. "N" and "T" take the row after the Spades;
+// "-" and "P" rows below zero, which read as no card.
+constexpr int RowOf(Suit suit) { return suit * kRanksPerSuit; }
+constexpr int kJokerRow = RowOf(kSpades);
+
 struct Tables {
-  std::array<std::string, 55> cardText;
+  std::array<std::string, kCardCodes> cardText;
   std::array<int, 256> rankOfLetter{};
   std::array<int, 256> suitOfLetter{};
 
   Tables() {
     cardText.fill("??");
-    for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 0; rank < 13; ++rank)
+    for (int suit = kDiamonds; suit < kPlainSuits; ++suit)
+      for (int rank = kTwo; rank < kRanksPerSuit; ++rank)
         cardText[MakeCard(rank, suit)] = std::string{kRankLetters[rank], kSuitLetters[suit]};
     cardText[kLowJoker] = "LJ";
     cardText[kHighJoker] = "HJ";
 
-    rankOfLetter.fill(-2);
-    for (int rank = 0; rank < 13; ++rank) rankOfLetter[static_cast<unsigned char>(kRankLetters[rank])] = rank;
-    rankOfLetter['L'] = 13;
-    rankOfLetter['H'] = 14;
-    rankOfLetter['B'] = 14;
+    rankOfLetter.fill(kNone);
+    for (int rank = kTwo; rank < kRanksPerSuit; ++rank)
+      rankOfLetter[static_cast<unsigned char>(kRankLetters[rank])] = rank;
+    rankOfLetter['L'] = kLowJoker - kJokerRow;
+    rankOfLetter['H'] = kHighJoker - kJokerRow;
+    rankOfLetter['B'] = kHighJoker - kJokerRow;
 
-    suitOfLetter.fill(-2);
-    suitOfLetter['D'] = 0;
-    suitOfLetter['C'] = 13;
-    suitOfLetter['H'] = 26;
-    suitOfLetter['S'] = 39;
-    suitOfLetter['J'] = 39;
-    suitOfLetter['B'] = 39;
-    suitOfLetter['N'] = 52;
-    suitOfLetter['T'] = 52;
-    suitOfLetter['-'] = -26;
-    suitOfLetter['P'] = -39;
+    suitOfLetter.fill(kNone);
+    suitOfLetter['D'] = RowOf(kDiamonds);
+    suitOfLetter['C'] = RowOf(kClubs);
+    suitOfLetter['H'] = RowOf(kHearts);
+    suitOfLetter['S'] = RowOf(kSpades);
+    suitOfLetter['J'] = kJokerRow;
+    suitOfLetter['B'] = kJokerRow;
+    suitOfLetter['N'] = RowOf(kNoTrump);
+    suitOfLetter['T'] = RowOf(kNoTrump);
+    suitOfLetter['-'] = -RowOf(kHearts);
+    suitOfLetter['P'] = -RowOf(kSpades);
   }
 };
 
@@ -52,7 +61,7 @@ const Tables& GetTables() {
 void BuildCardTables() { GetTables(); }
 
 std::string GetCardText(int card) {
-  if (card < 0 || card > 53) return "??";
+  if (!IsCardCode(card)) return "??";
   return GetTables().cardText[card];
 }
 
@@ -61,26 +70,26 @@ int CardFromText(const std::string& text) {
   const Tables& t = GetTables();
   const int rank = t.rankOfLetter[static_cast<unsigned char>(text[0])];
   const int suit = t.suitOfLetter[static_cast<unsigned char>(text[1])];
-  if (rank == -2 || suit == -2) return kNoCard;
+  if (rank == kNone || suit == kNone) return kNoCard;
   const int card = rank + suit;
-  return card < -2 ? kNoCard : card;
+  return card < kNoCard ? kNoCard : card;
 }
 
 std::string GetRankLetter(int card, int trump, int jokerSuit) {
   const int rank = EffectiveRank(card, trump, jokerSuit);
   if (rank < 0) return "?";
-  if (rank <= 12) return std::string(1, kRankLetters[rank]);
+  if (rank <= kAce) return std::string(1, kRankLetters[rank]);
   if (rank <= kRightBowerRank) return "J";
   return rank == kLowJokerRank ? "L" : "H";
 }
 
 std::string GetSuitLetter(int suit) {
   switch (suit) {
-    case 0: return "D";
-    case 1: return "C";
-    case 2: return "H";
-    case 3: return "S";
-    case 4: return "NT";
+    case kDiamonds: return "D";
+    case kClubs: return "C";
+    case kHearts: return "H";
+    case kSpades: return "S";
+    case kNoTrump: return "NT";
     default: return "?";
   }
 }
@@ -88,17 +97,17 @@ std::string GetSuitLetter(int suit) {
 std::string GetSuitName(int suit) {
   if (suit >= 1000 && suit <= 1004) suit -= 1000;
   switch (suit) {
-    case 0: return "Diamonds";
-    case 1: return "Clubs";
-    case 2: return "Hearts";
-    case 3: return "Spades";
-    case 4: return "No Trump";
+    case kDiamonds: return "Diamonds";
+    case kClubs: return "Clubs";
+    case kHearts: return "Hearts";
+    case kSpades: return "Spades";
+    case kNoTrump: return "No Trump";
     default: return "?";
   }
 }
 
 int SuitValueFromLetter(const std::string& letter) {
-  if (letter.empty()) return -2;
+  if (letter.empty()) return kNone;
   return GetTables().suitOfLetter[static_cast<unsigned char>(letter[0])];
 }
 
@@ -110,12 +119,12 @@ int RankFromLetter(const std::string& letter) {
 
 std::string GetSeatName(int seat) {
   switch (seat) {
-    case 0: return "South";
-    case 1: return "West";
-    case 2: return "North";
-    case 3: return "East";
-    case 100: return "West/East";
-    case 200: return "North/South";
+    case kSouth: return "South";
+    case kWest: return "West";
+    case kNorth: return "North";
+    case kEast: return "East";
+    case kSideWestEast: return "West/East";
+    case kSideNorthSouth: return "North/South";
     case -1: return "All players";
     default: return "";
   }
@@ -124,10 +133,10 @@ std::string GetSeatName(int seat) {
 int SeatFromText(const std::string& text) {
   if (text.empty()) return kNone;
   switch (std::tolower(static_cast<unsigned char>(text[0]))) {
-    case 's': return 0;
-    case 'w': return 1;
-    case 'n': return 2;
-    case 'e': return 3;
+    case 's': return kSouth;
+    case 'w': return kWest;
+    case 'n': return kNorth;
+    case 'e': return kEast;
     default: return kNone;
   }
 }

@@ -15,14 +15,14 @@ namespace fh {
 // live here to be inlined.
 inline int MakeCard(int rank, int suit) {
   if (rank == kNone || suit == kNone || suit == kNoTrump || suit == kAnySuit) return kNoCard;
-  return suit * 13 + rank;
+  return suit * kRanksPerSuit + rank;
 }
 
 inline int EffectiveSuit(int card, int trump, int jokerSuit) {
   if (card == kNoCard) return kNone;
-  if (card < 52) {
-    const int suit = card / 13;
-    if (card % 13 == kJack && trump != kNone && trump != kNoTrump && suit == (trump + 2) % 4) return trump;
+  if (card < kLowJoker) {
+    const int suit = card / kRanksPerSuit;
+    if (card % kRanksPerSuit == kJack && trump != kNone && trump != kNoTrump && suit == (trump + 2) % 4) return trump;
     return suit;
   }
   if (jokerSuit != kNoTrump && jokerSuit != kNone) return jokerSuit;
@@ -33,9 +33,9 @@ inline int EffectiveSuit(int card, int trump, int jokerSuit) {
 inline int EffectiveRank(int card, int trump, int jokerSuit) {
   if (card == kNoCard) return kNone;
   if (card > 51) return card == kLowJoker ? kLowJokerRank : kHighJokerRank;
-  if (card % 13 == kJack && EffectiveSuit(card, trump, jokerSuit) == trump)
-    return card / 13 == trump ? kRightBowerRank : kLeftBowerRank;
-  return card % 13;
+  if (card % kRanksPerSuit == kJack && EffectiveSuit(card, trump, jokerSuit) == trump)
+    return card / kRanksPerSuit == trump ? kRightBowerRank : kLeftBowerRank;
+  return card % kRanksPerSuit;
 }
 
 // The same-colour suit of a trump: (trump + 2) mod 4, or the trump itself

@@ -8,10 +8,6 @@
 
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
-#include "platform/core/Host.h"
-#include "players/Player.h"
-#include "rules/Scorecard.h"
 
 namespace fh {
 
@@ -19,36 +15,38 @@ namespace {
 constexpr std::int64_t kModulus = 2147483647;  // 2^31 - 1
 constexpr std::int64_t kMultiplier = 16807;
 constexpr double kTwoTo31 = 2147483648.0;
-constexpr int kCardsPerSeat = 10;
-constexpr int kFourOfClubs = 15;
-constexpr int kFourOfSpades = 41;
+constexpr double kTwoTo32 = 4294967296.0;
+constexpr int kCardsPerSeat = clsHand::kDealtSlots;
+constexpr int kPlainCards = kPlainSuits * kRanksPerSuit;
+constexpr int kFourOfClubs = kClubs * kRanksPerSuit + kFour;
+constexpr int kFourOfSpades = kSpades * kRanksPerSuit + kFour;
 }  // namespace
 
-clsDeck::clsDeck(Core& core)
-    : m_core(core),
+clsDeck::clsDeck(const DeckRules& deckRules, const SeatRoster& seats, clsHand& hands)
+    : m_deckRules(deckRules),
+      m_seats(seats),
+      m_hands(hands),
       m_general(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 // ---- random numbers ----
 
-std::int32_t clsDeck::StateFromTicks() const {
-  std::int64_t ticks = static_cast<std::int64_t>(m_core.host.TickCount()) % kModulus;
-  if (ticks < 0) ticks = -ticks;
-  return ticks == 0 ? 1 : static_cast<std::int32_t>(ticks);
+std::int32_t clsDeck::StateFromTicks(long ticks) {
+  std::int64_t state = static_cast<std::int64_t>(ticks) % kModulus;
+  if (state < 0) state = -state;
+  return state == 0 ? 1 : static_cast<std::int32_t>(state);
 }
 
-std::int32_t clsDeck::SeedRandom(std::int32_t seed) {
+std::int32_t clsDeck::SeedRandom(std::int32_t seed, long ticks) {
   if (seed != 0)
     m_lRandomState = seed == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
                                                                       : std::abs(seed);
-  if (m_lRandomState == 0) m_lRandomState = StateFromTicks();
+  if (m_lRandomState == 0) m_lRandomState = StateFromTicks(ticks);
   return m_lRandomState;
 }
 
 double clsDeck::NextRandom(int mode) {
-  if (mode != kDealGenerator) return m_general() / 4294967296.0;
-  if (m_lRandomState == 0)
-    m_lRandomState = StateFromTicks();
-  else if (m_lRandomState < 0)
+  if (mode != kDealGenerator) return m_general() / kTwoTo32;
+  if (m_lRandomState < 0)
     m_lRandomState = m_lRandomState == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
                                                                                 : -m_lRandomState;
   else
@@ -72,28 +70,28 @@ void clsDeck::SeedGeneralRandom(std::uint32_t seed) { m_general.seed(seed); }
 
 int clsDeck::LowRankInDeck() const {
   // Rounds halves to even: 42 and 44 cards start at the Four, 34 at the Six.
-  return static_cast<int>(std::nearbyint((52 - m_core.scorecard->GetCardsInDeck()) / 4.0));
+  return static_cast<int>(std::nearbyint((kPlainCards - m_deckRules.GetCardsInDeck()) / 4.0));
 }
 
 std::vector<int> clsDeck::BuildDeck() const {
-  const int cardsInDeck = m_core.scorecard->GetCardsInDeck();
+  const int cardsInDeck = m_deckRules.GetCardsInDeck();
   const int lowRank = LowRankInDeck();
   // Decks other than 44 and 34 cards drop the two black Fours.
   const bool dropBlackFours = cardsInDeck != 44 && cardsInDeck != 34;
   std::vector<int> deck;
-  for (int card = 0; card < 52; ++card) {
-    if (card % 13 < lowRank) continue;
+  for (int card = 0; card < kPlainCards; ++card) {
+    if (card % kRanksPerSuit < lowRank) continue;
     if (dropBlackFours && (card == kFourOfClubs || card == kFourOfSpades)) continue;
     deck.push_back(card);
   }
-  const int jokers = m_core.scorecard->m_iJokers;
+  const int jokers = m_deckRules.m_iJokers;
   if (jokers >= 1) deck.push_back(kLowJoker);
   if (jokers >= 2) deck.push_back(kHighJoker);
   return deck;
 }
 
 bool clsDeck::IsCutOffered() const {
-  return m_flgCutDeck && m_core.player->PreviousPlayer(m_core.player->GetDealer()) == 0;
+  return m_flgCutDeck && m_seats.PreviousPlayer(m_seats.GetDealer()) == kSouth;
 }
 
 int clsDeck::GetCutOverlap(int tableWidth) const {
@@ -101,15 +99,14 @@ int clsDeck::GetCutOverlap(int tableWidth) const {
   return static_cast<int>((tableWidth - 1.15 * m_iCardX) / m_iDeckTop);
 }
 
-void clsDeck::ShuffleCards(std::int32_t seed, const std::function<void()>& cut) {
-  const clsPlayer& players = *m_core.player;
-  const int playing = players.GetNumPlaying();
+void clsDeck::ShuffleCards(std::int32_t seed, long ticks, const std::function<void()>& cut) {
+  const int playing = m_seats.GetNumPlaying();
 
   const std::vector<int> deck = BuildDeck();
   const int n = static_cast<int>(deck.size());
   const int top = n - 1;
   m_iDeckTop = top;
-  m_lDealNumber = SeedRandom(seed);
+  m_lDealNumber = SeedRandom(seed, ticks);
 
   if (cut) cut();
 
@@ -122,22 +119,21 @@ void clsDeck::ShuffleCards(std::int32_t seed, const std::function<void()>& cut) 
     pool[i] = pool[top - k];
   }
 
-  clsHand& hands = *m_core.hand;
   int dealt = 0;
   if (playing > 0) {
     // Ten cards a seat, one at a time from the dealer's left. A deck too
     // small for every seat leaves the last slots empty.
-    int seat = players.NextPlayer(players.GetDealer());
+    int seat = m_seats.NextPlayer(m_seats.GetDealer());
     for (int l = 0; l < kCardsPerSeat * playing; ++l) {
-      hands.SetCard(seat, l / playing, l < n ? shuffled[l] : kNoCard);
-      seat = players.NextPlayer(seat);
+      m_hands.SetCard(seat, l / playing, l < n ? shuffled[l] : kNoCard);
+      seat = m_seats.NextPlayer(seat);
     }
     dealt = kCardsPerSeat * playing;
   }
-  const int kittySize = hands.GetKittySize();
+  const int kittySize = m_hands.GetKittySize();
   for (int k = 0; k < kittySize; ++k) {
     const int index = dealt + k;
-    hands.SetKittyCard(k, index < n ? shuffled[index] : kNoCard);
+    m_hands.SetKittyCard(k, index < n ? shuffled[index] : kNoCard);
   }
 }
 

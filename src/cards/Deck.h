@@ -7,21 +7,28 @@
 // generator, mode -1) serves only the shuffle, so a deal follows from its
 // deal number whatever else drew random numbers; every other random choice
 // uses the general generator (any other mode).
+//
+// The deck reads the variation's make-up and the ring of seats, and deals
+// into the hands. It has no clock: whoever may seed it from the clock hands
+// it the millisecond tick count.
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <vector>
 
+#include "cards/DeckRules.h"
+#include "cards/SeatRoster.h"
+
 namespace fh {
 
-class Core;
+class clsHand;
 
 class clsDeck {
  public:
   static constexpr int kDealGenerator = -1;
   static constexpr int kGeneral = 0;
 
-  explicit clsDeck(Core& core);
+  clsDeck(const DeckRules& deckRules, const SeatRoster& seats, clsHand& hands);
 
   // Set by the flow while it deals, and while it offers the cut.
   bool m_flgShuffling = false;
@@ -38,15 +45,17 @@ class clsDeck {
   float m_sngCardYPercent = 0.25f;
   float m_sngScaleFactor = 1.0f;
 
-  // Builds, shuffles and deals. Seed 0 continues the running sequence.
-  // `cut` runs once the deck is built and seeded, before it is shuffled
-  // (the flow offers the human the cut there).
-  void ShuffleCards(std::int32_t seed = 0, const std::function<void()>& cut = {});
+  // Builds, shuffles and deals. Seed 0 continues the running sequence
+  // (`ticks` seeds a deck that has none yet, as SeedRandom). `cut` runs once
+  // the deck is built and seeded, before it is shuffled (the flow offers
+  // the human the cut there).
+  void ShuffleCards(std::int32_t seed, long ticks, const std::function<void()>& cut = {});
   // A non-zero seed sets the state to its absolute value; a state still 0
-  // is taken from the millisecond tick count. Returns the state.
-  std::int32_t SeedRandom(std::int32_t seed);
+  // is then taken from `ticks`, the millisecond tick count. Returns the state.
+  std::int32_t SeedRandom(std::int32_t seed, long ticks);
   // Mode -1: one step of the deal generator, in [0, 1] (single precision may
-  // round up to 1). Other modes: the general generator, in [0, 1).
+  // round up to 1), from the state SeedRandom set (a deck never seeded
+  // draws 0). Other modes: the general generator, in [0, 1).
   double NextRandom(int mode);
   // An integer between the smaller and the larger of a and b, inclusive.
   int RandomBetween(int a, int b, int mode);
@@ -70,9 +79,11 @@ class clsDeck {
   int GetCutOverlap(int tableWidth) const;
 
  private:
-  std::int32_t StateFromTicks() const;
+  static std::int32_t StateFromTicks(long ticks);
 
-  Core& m_core;
+  const DeckRules& m_deckRules;
+  const SeatRoster& m_seats;
+  clsHand& m_hands;
   std::int32_t m_lRandomState = 0;
   std::int32_t m_lDealNumber = 0;
   int m_iDeckTop = -1;

@@ -3,15 +3,10 @@
 #include <bit>
 
 #include "cards/CardModel.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
-#include "rules/Playfield.h"
-#include "rules/Scorecard.h"
-#include "rules/Trickcard.h"
 
 namespace fh {
 
-clsHand::clsHand(Core& core) : m_core(core) {
+clsHand::clsHand(const ContractSuits& contract, PlayPhase& phase) : m_contract(contract), m_phase(phase) {
   ClearCards();
   m_selection.fill(kNoCard);
   for (Row& row : m_passed) row.fill(kNoCard);
@@ -19,7 +14,7 @@ clsHand::clsHand(Core& core) : m_core(core) {
 
 void clsHand::ClearCards() {
   TouchAll();
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     m_hands[seat].fill(kNoCard);
     m_hidden[seat].fill(kNoCard);
     m_hiddenSlots[seat] = 0;
@@ -31,11 +26,9 @@ void clsHand::ClearCards() {
   m_hiddenKitty.fill(kNoCard);
 }
 
-int clsHand::Maker() const { return m_core.trickcard ? m_core.trickcard->GetMaker() : kNone; }
+int clsHand::Maker() const { return m_contract.GetMaker(); }
 
-bool clsHand::InKittyExchange() const {
-  return m_core.engine && m_core.engine->m_GameState == GameState::NewPass;
-}
+bool clsHand::InKittyExchange() const { return m_phase.m_GameState == GameState::NewPass; }
 
 int clsHand::KittySlots() const {
   const int size = GetKittySize();
@@ -57,18 +50,15 @@ int clsHand::GetCardOutsideHands(int /*seat*/, int slot) const {
   return kNoCard;
 }
 
-void clsHand::SetCardDealt(int seat, int slot, int card) {
-  if (slot >= kMaxCardsInHand) {
-    m_core.engine->ShowMessage("SetCardDealt: Cardpos >= MAX_CARDS_IN_  Continuing...");
-    return;
-  }
-  if (!ValidSeat(seat) || !ValidSlot(slot)) return;
+bool clsHand::SetCardDealt(int seat, int slot, int card) {
+  if (!ValidSeat(seat) || !ValidSlot(slot)) return false;
   m_dealt[seat][slot] = card;
   ++m_dealtVersion;
   m_hands[seat][slot] = card;
   Touch(seat);
   m_hidden[seat][slot] = kNoCard;
   m_hiddenSlots[seat] &= ~(std::uint32_t{1} << slot);
+  return true;
 }
 
 void clsHand::RebuildHeldMask(int seat) const {
@@ -96,17 +86,9 @@ void clsHand::SaveDealtHands() {
   m_hiddenSlots.fill(0);
 }
 
-void clsHand::RestoreCards(bool usePlayed) {
-  clsPlayfield* trick = m_core.playfield.get();
-  if (usePlayed && trick && trick->GetRoundsLeft() > 0) {
-    for (int seat = 0; seat < kSeats; ++seat)
-      if (trick->GetCard(seat) != kNoCard) trick->ReturnCard(seat);
-    for (int seat = 0; seat < kSeats; ++seat)
-      for (int round = 1; round < trick->GetRound(); ++round) AddCard(seat, trick->GetHistory(round, seat));
-  } else {
-    m_hands = m_dealt;
-    TouchAll();
-  }
+void clsHand::RestoreCards() {
+  m_hands = m_dealt;
+  TouchAll();
   SortHands();
 }
 
@@ -122,7 +104,7 @@ bool clsHand::AddCard(int seat, int card) {
     }
   }
   // A full hand asks for a new deal rather than losing the card.
-  if (m_core.engine) m_core.engine->m_flgRedealHand = true;
+  m_phase.m_flgRedealHand = true;
   return false;
 }
 
@@ -132,12 +114,7 @@ void clsHand::SetKittyCard(int slot, int card) {
   ++m_kittyVersion;
 }
 
-int clsHand::GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitty[slot] : kNoCard; }
-
-int clsHand::GetKittySize() const {
-  if (!m_core.scorecard) return 0;
-  return m_core.scorecard->GetCardsInDeck() % 10 + m_core.scorecard->m_iJokers;
-}
+int clsHand::GetKittySize() const { return m_deckRules ? m_deckRules->GetKittySize() : 0; }
 
 int clsHand::CountCardsKitty() const {
   int count = 0;
@@ -147,7 +124,7 @@ int clsHand::CountCardsKitty() const {
 }
 
 int clsHand::CountJokers(int seat) const {
-  if (!ValidSeat(seat) || !m_core.scorecard || m_core.scorecard->m_iJokers == 0) return 0;
+  if (!ValidSeat(seat) || !m_deckRules || m_deckRules->m_iJokers == 0) return 0;
   int count = 0;
   // Held or set aside: as Card2Index finds it.
   for (int joker : {kLowJoker, kHighJoker})
@@ -156,7 +133,7 @@ int clsHand::CountJokers(int seat) const {
 }
 
 bool clsHand::HasCardWithKitty(int seat, int suit, int rank) const {
-  const int card = suit * 13 + rank;
+  const int card = suit * kRanksPerSuit + rank;
   if (!IsCardCode(card)) return false;
   for (int kitty : m_kitty)
     if (kitty == card) return true;
@@ -184,14 +161,14 @@ int clsHand::IsCardHidden(int seat, int card) const {
 }
 
 int clsHand::WhoHasCardValue(int card) const {
-  for (int seat = 0; seat < kSeats; ++seat)
+  for (int seat = 0; seat < kSeatCount; ++seat)
     if (HasCardValue(seat, card)) return seat;
   return kNone;
 }
 
 int clsHand::WhoWasDealtCardValue(int card) const {
   if (!IsCardCode(card)) return kNone;
-  for (int seat = 0; seat < kSeats; ++seat)
+  for (int seat = 0; seat < kSeatCount; ++seat)
     for (int dealt : m_dealt[seat])
       if (dealt == card) return seat;
   return kNone;
@@ -213,7 +190,7 @@ int clsHand::GetVisibleCardIdx(int seat, int card) const {
   for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
     const int held = m_hands[seat][slot];
     if (held == card) {
-      const bool reversed = m_core.scorecard && m_core.scorecard->m_flgSortHigh;
+      const bool reversed = m_deckRules && m_deckRules->m_flgSortHigh;
       return reversed ? CountCards(seat) - 1 - position : position;
     }
     if (held != kNoCard) ++position;

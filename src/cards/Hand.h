@@ -2,35 +2,48 @@
 // Every seat's cards: as dealt, held and hidden; the kitty; the human's
 // selection; the cards each seat discarded at the kitty exchange.
 //
-// Cards are card codes (cards/CardModel.h), -2 an empty slot; seats are 0..3.
-// Reads outside the stores answer -2 or false, writes outside are ignored.
+// Cards are card codes (cards/CardModel.h), kNoCard an empty slot; seats are
+// 0..3. Reads outside the stores answer kNoCard or false, writes outside are
+// ignored.
+//
+// The hands read the contract's trump and joker suit and its maker, and the
+// game's phase; the deck's make-up and the ring of seats are bound when the
+// objects that hold them are made (until then the kitty is empty, no hand
+// is shown reversed, and the counts over every seat are not to be asked).
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "cards/CardModel.h"
+#include "cards/ContractSuits.h"
+#include "cards/DeckRules.h"
+#include "cards/PlayPhase.h"
+#include "cards/SeatRoster.h"
 
 namespace fh {
-
-class Core;
 
 class clsHand {
  public:
   static constexpr int kMaxCardsInHand = 17;
   static constexpr int kMaxKitty = 6;
-  static constexpr int kSeats = 4;
+  // Ten cards to a seat: slots 0..9 hold what was dealt.
+  static constexpr int kDealtSlots = 10;
   // GetCard(seat, kKittySlotBase + k) reads kitty slot k.
   static constexpr int kKittySlotBase = 1000;
 
-  explicit clsHand(Core& core);
+  // `phase` is written only to ask for a new deal when a card finds its
+  // hand full (AddCard).
+  clsHand(const ContractSuits& contract, PlayPhase& phase);
+  void UseDeckRules(const DeckRules& deckRules) { m_deckRules = &deckRules; }
+  void UseSeatRoster(const SeatRoster& seats) { m_seats = &seats; }
 
   // Sort order: 0..3 a suit order (that suit rightmost), 4 by rank (South
-  // only), 5 "Smart", 6 manual (never sorted here), -2 none yet (as 3).
-  // Setting the trump suit stores the trump here (No Trump stores -2).
-  int m_iSortSuit = -2;
+  // only), 5 "Smart", 6 manual (never sorted here), kNone none yet (as 3).
+  // Setting the trump suit stores the trump here (No Trump stores kNone).
+  int m_iSortSuit = kNone;
   // What the view shows: the hovered slot, every hand face up, the partner's
   // hand, all hands see-through.
-  int m_iHighLight = -2;
+  int m_iHighLight = kNone;
   bool m_flgViewCards = false;
   bool m_flgViewPartnersCards = false;
   bool m_flgXRay = false;
@@ -45,20 +58,25 @@ class clsHand {
     if (ValidSeat(seat) && ValidSlot(slot)) return m_hands[seat][slot];
     return GetCardOutsideHands(seat, slot);
   }
-  // All slots of a seat at once (-2 for an empty slot); the seat must be 0..3.
+  // All slots of a seat at once (kNoCard for an empty slot); the seat must be 0..3.
   using Slots = std::array<int, kMaxCardsInHand>;
   const Slots& HeldSlots(int seat) const { return m_hands[seat]; }
   // Changes whenever a card of the seat's hand is set, moved, hidden or
   // shown: what was worked out from the hand at one version holds as long
   // as the version (and the contract it depended on) stays the same.
   std::uint64_t Version(int seat) const { return m_versions[seat]; }
-  void SetCardDealt(int seat, int slot, int card);
+  // False, and nothing stored, for a slot outside the store.
+  bool SetCardDealt(int seat, int slot, int card);
   int GetCardDealt(int seat, int slot) const;
   void SaveDealtHands();
-  void RestoreCards(bool usePlayed);
+  // Back to the hands as dealt, sorted. (The cards played so far go back to
+  // their hands through the playfield, which knows the tricks.)
+  void RestoreCards();
+  // Puts a card into the seat's first empty slot. False for no card or a
+  // full hand; a full hand also asks for a new deal rather than losing it.
   bool AddCard(int seat, int card);
   void SetKittyCard(int slot, int card);
-  int GetKittyCard(int slot) const;
+  int GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitty[slot] : kNoCard; }
   int GetKittySize() const;
 
   // --- counts and lookups ---
@@ -69,7 +87,7 @@ class clsHand {
   }
   int CountCardsKitty() const;
   int CountJokers(int seat) const;
-  bool HasCard(int seat, int suit, int rank) const { return HasCardValue(seat, suit * 13 + rank); }
+  bool HasCard(int seat, int suit, int rank) const { return HasCardValue(seat, suit * kRanksPerSuit + rank); }
   bool HasCardValue(int seat, int card) const {
     if (!ValidSeat(seat) || card < 0 || card > kHighJoker) return false;
     return (HeldMask(seat) >> card) & 1u;
@@ -102,8 +120,6 @@ class clsHand {
   int SuitCountWithKitty(int suit) const;
   int AllSuitCount(int suit) const;
   bool HighestNotPlayed(int card) const;
-  int PickHighRankWithKitty(int suit) const;
-  int PickLowRankWithKitty(int suit) const;
 
   // --- sorting (HandSort.cpp) ---
   void SortHands();
@@ -169,7 +185,7 @@ class clsHand {
   using Hand = Slots;
   using Row = std::array<int, kMaxKitty>;
 
-  static bool ValidSeat(int seat) { return seat >= 0 && seat < kSeats; }
+  static bool ValidSeat(int seat) { return seat >= 0 && seat < kSeatCount; }
   static bool ValidSlot(int slot) { return slot >= 0 && slot < kMaxCardsInHand; }
   static bool ValidKittySlot(int slot) { return slot >= 0 && slot < kMaxKitty; }
   // Kitty slots in use: the kitty size, at most the store's six.
@@ -182,7 +198,6 @@ class clsHand {
   // other Jack of the trump colour as trump when `bowers` is set.
   static int CountingSuit(int card, int trump, bool bowers);
   int CountSuitIn(const Hand& hand, int suit, bool bowers) const;
-  int PickWithKitty(int suit, bool high) const;
   void ExchangeSort(int* cards, int count, int sortValue) const;
   // The same sort for a suit order and no empty slot; false when it does
   // not apply.
@@ -205,14 +220,17 @@ class clsHand {
   // The summary under the contract's trump and joker suit.
   const SeatSummary& ContractSummary(int seat) const;
 
-  Core& m_core;
-  std::array<Hand, kSeats> m_hands{};
-  std::array<std::uint64_t, kSeats> m_versions{1, 1, 1, 1};
+  const ContractSuits& m_contract;
+  PlayPhase& m_phase;
+  const DeckRules* m_deckRules = nullptr;
+  const SeatRoster* m_seats = nullptr;
+  std::array<Hand, kSeatCount> m_hands{};
+  std::array<std::uint64_t, kSeatCount> m_versions{1, 1, 1, 1};
   // Worked out from m_hands on demand; version 0 is never current.
-  mutable std::array<std::uint64_t, kSeats> m_heldMask{};
-  mutable std::array<int, kSeats> m_heldCount{};  // occupied slots
-  mutable std::array<std::uint64_t, kSeats> m_heldVersion{};
-  mutable std::array<SeatSummary, kSeats> m_summaries{};
+  mutable std::array<std::uint64_t, kSeatCount> m_heldMask{};
+  mutable std::array<int, kSeatCount> m_heldCount{};  // occupied slots
+  mutable std::array<std::uint64_t, kSeatCount> m_heldVersion{};
+  mutable std::array<SeatSummary, kSeatCount> m_summaries{};
   // What a card adds to a summary under the trump and joker suit the keys
   // were worked out for: its counting suit (6 when none of 0..4), its
   // effective suit (5 when the suit or the rank is out of range), its
@@ -232,10 +250,10 @@ class clsHand {
   mutable CardKeys m_cardKeys{};
   mutable int m_keysTrump = -99;
   mutable int m_keysJokerSuit = -99;
-  std::array<Hand, kSeats> m_hidden{};
+  std::array<Hand, kSeatCount> m_hidden{};
   // Bit s set while m_hidden[seat][s] holds a card.
-  std::array<std::uint32_t, kSeats> m_hiddenSlots{};
-  std::array<Hand, kSeats> m_dealt{};
+  std::array<std::uint32_t, kSeatCount> m_hiddenSlots{};
+  std::array<Hand, kSeatCount> m_dealt{};
   // Changes with every write to m_dealt; the dealt suit counts by counting
   // suit 0..4 and in all, with the version and trump they were made at.
   std::uint64_t m_dealtVersion = 1;
@@ -244,7 +262,7 @@ class clsHand {
     int trump = kNone;
     std::array<int, 6> counts{};
   };
-  mutable std::array<DealtCounts, kSeats> m_dealtCounts{};
+  mutable std::array<DealtCounts, kSeatCount> m_dealtCounts{};
   Row m_kitty{};
   // Changes with every write to m_kitty; SuitCountWithKitty by counting suit
   // 0..4 and in all, with the maker, versions and trump it was counted at.
@@ -259,7 +277,7 @@ class clsHand {
   mutable KittyCounts m_kittyCounts{};
   Row m_hiddenKitty{};
   Row m_selection{};
-  std::array<Row, kSeats> m_passed{};
+  std::array<Row, kSeatCount> m_passed{};
 };
 
 }  // namespace fh

@@ -1,28 +1,25 @@
-// Suit counts and rank picks over the hands and the kitty.
+// Suit counts over the hands and the kitty, and the summaries the computer
+// players read.
 #include <algorithm>
 
-#include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
-#include "players/Player.h"
-#include "rules/Trickcard.h"
 
 namespace fh {
 
 namespace {
 // Only the dealt slots take part in the suit counts.
-constexpr int kCountedSlots = 10;
+constexpr int kCountedSlots = clsHand::kDealtSlots;
 
 bool CountableSuit(int suit) { return (suit >= kDiamonds && suit <= kNoTrump) || suit == kAnySuit; }
 }  // namespace
 
 int clsHand::CountingSuit(int card, int trump, bool bowers) {
   if (card == kNoCard) return kNone;
-  const int suit = card / 13;
+  const int suit = card / kRanksPerSuit;
   if (suit == kNoTrump) return trump;  // a joker (none before the auction ends)
-  if (bowers && card % 13 == kJack && trump != kNone && trump != kNoTrump && suit == (trump + 2) % 4) return trump;
+  if (bowers && card % kRanksPerSuit == kJack && trump != kNone && trump != kNoTrump && suit == OppositeColourSuit(trump))
+    return trump;
   return suit;
 }
 
@@ -34,7 +31,7 @@ int clsHand::CountSuitIn(const Hand& hand, int suit, bool bowers) const {
       if (hand[slot] != kNoCard) ++count;
     return count;
   }
-  const int trump = m_core.trickcard->m_iTrumpsuit;
+  const int trump = m_contract.m_iTrumpsuit;
   for (int slot = 0; slot < kCountedSlots; ++slot) {
     const int card = hand[slot];
     if (card != kNoCard && CountingSuit(card, trump, bowers) == suit) ++count;
@@ -43,7 +40,7 @@ int clsHand::CountSuitIn(const Hand& hand, int suit, bool bowers) const {
 }
 
 const clsHand::SeatSummary& clsHand::ContractSummary(int seat) const {
-  return Summary(seat, m_core.trickcard->m_iTrumpsuit, m_core.trickcard->m_iJokerSuit);
+  return Summary(seat, m_contract.m_iTrumpsuit, m_contract.m_iJokerSuit);
 }
 
 clsHand::CardKey clsHand::KeyOf(int card, int trump, int jokerSuit) {
@@ -142,7 +139,7 @@ int clsHand::SuitCount(int seat, int suit) const {
 int clsHand::SuitCountDealt(int seat, int suit) const {
   if (!ValidSeat(seat) || !CountableSuit(suit)) return 0;
   DealtCounts& dealt = m_dealtCounts[seat];
-  const int trump = m_core.trickcard->m_iTrumpsuit;
+  const int trump = m_contract.m_iTrumpsuit;
   if (dealt.version != m_dealtVersion || dealt.trump != trump) {
     dealt.counts.fill(0);
     for (int slot = 0; slot < kCountedSlots; ++slot) {
@@ -165,7 +162,7 @@ int clsHand::SuitCountNoTrump(int seat, int suit) const {
 int clsHand::SuitCountWithKitty(int suit) const {
   if (!CountableSuit(suit)) return 0;
   const int maker = Maker();
-  const int trump = m_core.trickcard->m_iTrumpsuit;
+  const int trump = m_contract.m_iTrumpsuit;
   const std::uint64_t makerVersion = ValidSeat(maker) ? m_versions[maker] : 0;
   KittyCounts& cached = m_kittyCounts;
   if (cached.kittyVersion != m_kittyVersion || cached.maker != maker || cached.makerVersion != makerVersion ||
@@ -187,25 +184,24 @@ int clsHand::SuitCountWithKitty(int suit) const {
 
 int clsHand::AllSuitCount(int suit) const {
   if (!CountableSuit(suit)) return 0;
-  const int trump = m_core.trickcard->m_iTrumpsuit;
-  const int jokerSuit = m_core.trickcard->m_iJokerSuit;
+  const int trump = m_contract.m_iTrumpsuit;
+  const int jokerSuit = m_contract.m_iJokerSuit;
   const int index = suit == kAnySuit ? 5 : suit;
   int count = 0;
-  for (int seat = 0; seat < kSeats; ++seat)
-    if (!m_core.player->IsNotPlaying(seat)) count += Summary(seat, trump, jokerSuit).counted[index];
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (!m_seats->IsNotPlaying(seat)) count += Summary(seat, trump, jokerSuit).counted[index];
   return count;
 }
 
 bool clsHand::HighestNotPlayed(int card) const {
   if (card == kNoCard) return false;
-  const clsTrickcard& contract = *m_core.trickcard;
-  const int suit = contract.EffectiveSuit(card);
-  const int rank = contract.EffectiveRank(card);
+  const int suit = m_contract.EffectiveSuit(card);
+  const int rank = m_contract.EffectiveRank(card);
   const int holder = WhoHasCardValue(card);
   if (SuitCount(holder, suit) == AllSuitCount(suit)) return true;
   const bool ranked = suit >= kDiamonds && suit <= kNoTrump && rank >= 0;
-  for (int seat = 0; seat < kSeats; ++seat) {
-    if (m_core.player->IsNotPlaying(seat)) continue;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (m_seats->IsNotPlaying(seat)) continue;
     if (ranked) {
       // Any card of the suit ranked above it.
       if (rank < kHighJokerRank && ContractSummary(seat).countedRanks[suit] >> (rank + 1)) return false;
@@ -213,56 +209,11 @@ bool clsHand::HighestNotPlayed(int card) const {
     }
     for (int slot = 0; slot < kCountedSlots; ++slot) {
       const int other = m_hands[seat][slot];
-      if (other != kNoCard && contract.EffectiveSuit(other) == suit && contract.EffectiveRank(other) > rank)
+      if (other != kNoCard && m_contract.EffectiveSuit(other) == suit && m_contract.EffectiveRank(other) > rank)
         return false;
     }
   }
   return true;
 }
-
-int clsHand::PickWithKitty(int suit, bool high) const {
-  const clsTrickcard& contract = *m_core.trickcard;
-  const int trump = contract.m_iTrumpsuit;
-  const int maker = Maker();
-
-  if (suit == kAnySuit) {
-    bool allTrumps = true;
-    auto check = [&](int card) {
-      if (card != kNoCard && contract.EffectiveSuit(card) != trump) allTrumps = false;
-    };
-    if (ValidSeat(maker))
-      for (int card : m_hands[maker]) check(card);
-    for (int card : m_kitty) check(card);
-    if (allTrumps) suit = trump;
-  }
-
-  bool trumpsAllowed = suit == trump || trump == kNoTrump;
-  if (suit == kAnySuit && (high || (m_core.engine && m_core.engine->m_GameState == GameState::NewHand)))
-    trumpsAllowed = true;
-
-  auto qualifies = [&](int card) {
-    if (card == kNoCard) return false;
-    const int cardSuit = contract.EffectiveSuit(card);
-    if (suit != kAnySuit && cardSuit != suit) return false;
-    return cardSuit != trump || trumpsAllowed;
-  };
-  auto better = [&](int card, int than) {
-    const int a = contract.EffectiveRank(card);
-    const int b = contract.EffectiveRank(than);
-    return high ? a > b : a < b;
-  };
-
-  int best = kNoCard;
-  for (int card : m_kitty)
-    if (qualifies(card) && (best == kNoCard || better(card, best))) best = card;
-
-  const int own = high ? m_core.aiShared->PickHighRank(maker, suit) : m_core.aiShared->PickLowRank(maker, suit);
-  if (qualifies(own) && (best == kNoCard || better(own, best))) return own;
-  return best;
-}
-
-int clsHand::PickHighRankWithKitty(int suit) const { return PickWithKitty(suit, true); }
-
-int clsHand::PickLowRankWithKitty(int suit) const { return PickWithKitty(suit, false); }
 
 }  // namespace fh

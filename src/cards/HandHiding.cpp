@@ -5,8 +5,6 @@
 
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
-#include "rules/Trickcard.h"
 
 namespace fh {
 
@@ -34,7 +32,7 @@ void clsHand::HideSuit(int seat, int suit) {
   if (!ValidSeat(seat)) return;
   for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
     const int card = m_hands[seat][slot];
-    if (card != kNoCard && (suit == kAnySuit || m_core.trickcard->EffectiveSuit(card) == suit)) HideCard(seat, slot);
+    if (card != kNoCard && (suit == kAnySuit || m_contract.EffectiveSuit(card) == suit)) HideCard(seat, slot);
   }
 }
 
@@ -77,7 +75,7 @@ void clsHand::UnHideCardWithKitty(int card) {
 void clsHand::HideSuitWithKitty(int suit) {
   for (int slot = 0; slot < kMaxKitty; ++slot) {
     const int card = m_kitty[slot];
-    if (card != kNoCard && (suit == kAnySuit || m_core.trickcard->EffectiveSuit(card) == suit)) {
+    if (card != kNoCard && (suit == kAnySuit || m_contract.EffectiveSuit(card) == suit)) {
       m_hiddenKitty[slot] = card;
       m_kitty[slot] = kNoCard;
       ++m_kittyVersion;

@@ -2,21 +2,15 @@
 // thrown in after the deal.
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
-#include "rules/Trickcard.h"
 
 namespace fh {
-
-namespace {
-constexpr int kDealtSlots = 10;
-}  // namespace
 
 bool clsHand::IsFarmersHand(int seat) const {
   if (!ValidSeat(seat)) return false;
   for (int slot = 0; slot < kDealtSlots; ++slot) {
     const int card = m_hands[seat][slot];
     // Jack, Queen, King, Ace, the bowers and the jokers all rank above a Ten.
-    if (card != kNoCard && m_core.trickcard->EffectiveRank(card) > kTen) return false;
+    if (card != kNoCard && m_contract.EffectiveRank(card) > kTen) return false;
   }
   return true;
 }

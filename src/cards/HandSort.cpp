@@ -9,9 +9,6 @@
 
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
-#include "flow/Core.h"
-#include "flow/Engine.h"
-#include "rules/Trickcard.h"
 
 namespace fh {
 
@@ -20,7 +17,9 @@ constexpr int kSortBySuitSpades = 3;
 constexpr int kSortByRank = 4;
 constexpr int kSortManual = 6;
 // The dealt slots are the ones the program arranges.
-constexpr int kSortedSlots = 10;
+constexpr int kSortedSlots = clsHand::kDealtSlots;
+// By rank, the rank counts before the suit.
+constexpr int kRankWeight = 100;
 
 struct SortKey {
   int suit = kNone;
@@ -40,14 +39,13 @@ constexpr int kSuitPosition[4][5] = {
 
 bool clsHand::SortByPosition(int* cards, int count, int s) const {
   if (s < 0 || s > 3 || count > kMaxCardsInHand) return false;
-  const clsTrickcard& contract = *m_core.trickcard;
   std::array<int, kMaxCardsInHand> keys;
   for (int k = 0; k < count; ++k) {
     const int card = cards[k];
     if (card < 0 || card > kHighJoker) return false;  // an empty slot
-    const int suit = contract.EffectiveSuit(card);
+    const int suit = m_contract.EffectiveSuit(card);
     if (suit < kDiamonds || suit > kNoTrump) return false;
-    keys[k] = kSuitPosition[s][suit] * 32 + contract.EffectiveRank(card);
+    keys[k] = kSuitPosition[s][suit] * 32 + m_contract.EffectiveRank(card);
   }
   for (int k = 1; k < count; ++k) {
     const int card = cards[k], key = keys[k];
@@ -70,11 +68,11 @@ void clsHand::ExchangeSort(int* cards, int count, int s) const {
   for (int k = 0; k < count; ++k) {
     const int card = cards[k];
     keys[k] = card >= 0 && card <= kHighJoker
-                  ? SortKey{m_core.trickcard->EffectiveSuit(card), m_core.trickcard->EffectiveRank(card)}
+                  ? SortKey{m_contract.EffectiveSuit(card), m_contract.EffectiveRank(card)}
                   : SortKey{};
   }
 
-  // The remainders keep the sign of the dividend, as the stored order -2 of
+  // The remainders keep the sign of the dividend, as the stored order kNone of
   // the kitty relies on.
   int g = (s + 1) % 4;
   int h = (g + 2) % 4;
@@ -96,15 +94,15 @@ void clsHand::ExchangeSort(int* cards, int count, int s) const {
 void clsHand::SortSouthByRank() {
   const int count = CountCards(0);
   auto key = [&](int card) {
-    if (card == kNoCard) return kNone + 100 * kNone;
-    return m_core.trickcard->EffectiveSuit(card) + 100 * m_core.trickcard->EffectiveRank(card);
+    if (card == kNoCard) return kNone + kRankWeight * kNone;
+    return m_contract.EffectiveSuit(card) + kRankWeight * m_contract.EffectiveRank(card);
   };
   std::sort(m_hands[0].begin(), m_hands[0].begin() + count, [&](int a, int b) { return key(a) < key(b); });
   Touch(0);
 }
 
 void clsHand::SortHands() {
-  if (m_core.engine && m_core.engine->m_flgReplayToRound) return;
+  if (m_phase.m_flgReplayToRound) return;
   if (m_iSortSuit == kNone) m_iSortSuit = kSortBySuitSpades;
   if (m_iSortSuit == kSortManual) return;
   if (m_iSortSuit == kSortByRank) {

@@ -73,7 +73,7 @@ void clsEngine::NewBid() {
   if (m_flgRebidHand) {
     // The auction starts again with the cards as dealt: a rebid may come after
     // the kitty was taken up or cards were played.
-    hand.RestoreCards(false);
+    hand.RestoreCards();
     tc.SetTrumpsuit(-2);
     hand.SortHands();
   }

@@ -33,7 +33,10 @@ void Core::CreateTrickcard() {
   if (!trickcard) trickcard = std::make_unique<clsTrickcard>(*engine);
 }
 void Core::CreateHand() {
-  Make(hand, *this);
+  if (hand) return;
+  hand = std::make_unique<clsHand>(*trickcard, *engine);
+  if (player) hand->UseSeatRoster(*player);
+  if (scorecard) hand->UseDeckRules(*scorecard);
   if (trickcard) trickcard->UseHands(*hand);
 }
 void Core::CreatePlayer() {
@@ -43,6 +46,7 @@ void Core::CreatePlayer() {
   if (scorecard) player->UseScorecard(*scorecard);
   if (bot) player->UsePersonalities(*bot);
   if (trickcard) trickcard->UseSeats(*player);
+  if (hand) hand->UseSeatRoster(*player);
 }
 void Core::CreateOpts() {
   if (!opts) opts = std::make_unique<clsOpts>(host.Settings(), *engine);
@@ -55,6 +59,7 @@ void Core::CreateScorecard() {
   if (!scorecard) scorecard = std::make_unique<clsScorecard>(*trickcard, *player);
   trickcard->UseRules(*scorecard);
   if (player) player->UseScorecard(*scorecard);
+  if (hand) hand->UseDeckRules(*scorecard);
 }
 
 void Core::CreateAIShared() {
@@ -86,7 +91,7 @@ void Core::CreateAI() {
 }
 
 void Core::CreateDeck() {
-  Make(deck, *this);
+  if (!deck) deck = std::make_unique<clsDeck>(*scorecard, *player, *hand);
   if (aiShared) aiShared->UseDeck(*deck);
 }
 

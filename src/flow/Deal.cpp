@@ -16,7 +16,7 @@ void clsEngine::ShuffleAndDeal(std::int32_t seed) {
   clsDeck& deck = *m_core.deck;
   deck.m_flgShuffling = true;
   m_core.table->RefreshView();
-  deck.ShuffleCards(seed, [this] { OfferCut(); });
+  deck.ShuffleCards(seed, m_core.host.TickCount(), [this] { OfferCut(); });
   deck.m_flgShuffling = false;
 }
 

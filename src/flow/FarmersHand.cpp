@@ -10,7 +10,7 @@ void clsEngine::CheckForRedealHands() {
   clsHand& hand = *m_core.hand;
   if (m_flgReplayToRound) return;
   const bool playout = m_flgPlayout || m_flgPlayoutGame;
-  for (int seat = 0; seat < clsHand::kSeats; ++seat) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     if (m_core.player->IsNotPlaying(seat) || !hand.IsFarmersHand(seat)) continue;
     if (seat == 0 && !playout) {
       if (Confirm("You have been dealt a Farmer's hand, are you sure you want to re-deal?")) {

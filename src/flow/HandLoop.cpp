@@ -199,7 +199,7 @@ void clsEngine::NewPlay() {
     if (m_flgReplayToRound && hand.CountCards(0) == 1) EndReplayToRound();
     leader = NewTrick(leader);
     if (m_flgRebidHand || m_flgRedealHand || m_flgReplayHand) {
-      hand.RestoreCards(true);
+      if (!pf.ReturnPlayedCards()) hand.RestoreCards();
       return;
     }
     if (m_flgNewGame) return;
@@ -230,7 +230,7 @@ void clsEngine::EndOfHand() {
   const bool wasViewing = hand.m_flgViewCards;
   if (!m_flgPlayoutGame) {
     m_core.table->SetStatbarText("The hand is complete.  Viewing all cards for analysis.");
-    hand.RestoreCards(true);
+    if (!m_core.playfield->ReturnPlayedCards()) hand.RestoreCards();
     hand.m_flgViewCards = true;
     m_core.table->RefreshView();
     if (m_flgReplayToRound) return;

@@ -61,7 +61,7 @@ void clsEngine::NewPass() {
   // 4.
   if (m_flgRedealHand || m_flgNewGame) return;
   if (m_flgRebidHand || m_flgReplayHand) {
-    hand.RestoreCards(false);
+    hand.RestoreCards();
     return;
   }
   // 5.
@@ -69,7 +69,7 @@ void clsEngine::NewPass() {
   if (m_flgRebidHand || m_flgReplayHand) {
     // The exchange starts again (replay) or the auction does (rebid), both
     // from the cards as dealt.
-    hand.RestoreCards(false);
+    hand.RestoreCards();
     return;
   }
   if (m_flgRedealHand || m_flgNewGame) return;

@@ -49,7 +49,7 @@ bool clsTable::IsValidPlay(int slot, int seat, bool showMessages) {
   std::string refusal;
   const bool valid = m_core.playfield->IsValidPlay(slot, seat, &refusal);
   // An empty slot is no play to explain.
-  const bool card = m_core.hand && seat >= 0 && seat < clsHand::kSeats && m_core.hand->GetCard(seat, slot) != kNoCard;
+  const bool card = m_core.hand && seat >= 0 && seat < kSeatCount && m_core.hand->GetCard(seat, slot) != kNoCard;
   if (showMessages && card) SetStatbarText(refusal);
   return valid;
 }

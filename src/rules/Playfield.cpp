@@ -233,6 +233,16 @@ int clsPlayfield::UndoLastRound(int seat) {
   return m_iLeader;
 }
 
+bool clsPlayfield::ReturnPlayedCards() {
+  if (GetRoundsLeft() <= 0) return false;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (GetCard(seat) != kNoCard) ReturnCard(seat);
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    for (int round = 1; round < m_iRound; ++round) m_hands.AddCard(seat, GetHistory(round, seat));
+  m_hands.SortHands();
+  return true;
+}
+
 void clsPlayfield::ClearHand(bool keepPlayedCards) {
   if (!keepPlayedCards)
     for (auto& round : m_iHistory) round.fill(kNoCard);

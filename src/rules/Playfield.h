@@ -62,6 +62,10 @@ class clsPlayfield {
   bool SuitTrumpedByThem(int suit, int seat) const;
   void ReturnCard(int seat);
   int UndoLastRound(int seat);
+  // Gives the cards of the current trick and of the rounds played back to
+  // their hands, and sorts the hands. False, and nothing given back, once
+  // every round has been played.
+  bool ReturnPlayedCards();
   // Starts a hand's history; `keepPlayedCards` keeps the cards of the
   // rounds for a replay that plays them again.
   void ClearHand(bool keepPlayedCards = false);

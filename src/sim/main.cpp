@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
   core.player->SetPosition(0, "Simulator");
   core.table->m_iHelpStyle = pers[0];
   for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(pers[seat]));
-  core.deck->SeedRandom(options.seed);
+  core.deck->SeedRandom(options.seed, host.TickCount());
   core.deck->SeedGeneralRandom(static_cast<unsigned>(options.seed));
   core.ai->SeedRandom(static_cast<unsigned>(options.seed));
   core.engine->m_sngDelaySecs = 0.0f;

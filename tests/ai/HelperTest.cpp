@@ -59,6 +59,21 @@ TEST_F(Helpers, LowAndHighPicks) {
   EXPECT_EQ(shared().PickHighRank(-2, kAnySuit), kNoCard);
 }
 
+TEST_F(Helpers, PicksWithKittyPreferTheKittyOnTies) {
+  tc().m_iTrumpsuit = kSpades;
+  tc().m_iJokerSuit = kSpades;
+  tc().SetBid(2, 80);
+  GiveHand(2, "AH,3H,AS");
+  hand().SetKittyCard(0, C("KH"));
+  hand().SetKittyCard(1, C("2H"));
+  hand().SetKittyCard(2, C("HJ"));
+  EXPECT_EQ(shared().PickHighRankWithKitty(kHearts), C("AH"));
+  EXPECT_EQ(shared().PickLowRankWithKitty(kHearts), C("2H"));
+  // Any suit: the high pick may take a trump, the low pick may not.
+  EXPECT_EQ(shared().PickHighRankWithKitty(kAnySuit), kHighJoker);
+  EXPECT_EQ(shared().PickLowRankWithKitty(kAnySuit), C("2H"));
+}
+
 TEST_F(Helpers, ClosestWinnerAndLoser) {
   struct Case {
     int trump;

@@ -132,7 +132,7 @@ TEST_F(ReadingsFollowChanges, EveryChangeOfCardsOrContractIsSeen) {
          hand().SetCard(west, 2, kNoCard);
          hand().SetCard(0, 9, kNoCard);
        }},
-      {"back to the dealt hands", [&] { hand().RestoreCards(false); }},
+      {"back to the dealt hands", [&] { hand().RestoreCards(); }},
       {"change a kitty card", [&] { hand().SetKittyCard(0, CardFromText("TD")); }},
       {"set aside a kitty card", [&] { hand().HideCardWithKitty(CardFromText("5S")); }},
       {"set aside the maker's Spade", [&] { hand().HideCardWithKitty(CardFromText("6S")); }},

@@ -47,7 +47,7 @@ class WholeHands : public AIFixture, public ::testing::WithParamInterface<Settin
     players().SetDealer(seed % 4);
     players().SetNotPlayingFlags();
     hand().ClearCards();
-    core.deck->ShuffleCards(seed);
+    core.deck->ShuffleCards(seed, host.TickCount());
     hand().SortHands();
     hand().SaveDealtHands();
     pf().ClearHand();
@@ -171,7 +171,7 @@ TEST_P(WholeGames, AGameBetweenComputerSeatsRunsToItsEnd) {
   for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(seat + 4));
   for (int seed : {11, 12}) {
     SCOPED_TRACE(seed);
-    core.deck->SeedRandom(seed);
+    core.deck->SeedRandom(seed, host.TickCount());
     core.ai->SeedRandom(static_cast<unsigned>(seed));
     core.engine->m_flgAutoPlayout = true;
     core.engine->NewGame();

@@ -35,7 +35,7 @@ class FlowTest : public CoreFixture {
   }
 
   void Seed(int seed) {
-    core.deck->SeedRandom(seed);
+    core.deck->SeedRandom(seed, host.TickCount());
     core.deck->SeedGeneralRandom(static_cast<unsigned>(seed));
     core.ai->SeedRandom(static_cast<unsigned>(seed));
   }

@@ -12,8 +12,6 @@
 #include "cards/Hand.h"
 #include "cards/PlayPhase.h"
 #include "cards/SeatRoster.h"
-#include "flow/Core.h"
-#include "platform/core/HeadlessHost.h"
 #include "platform/core/TextUtil.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
@@ -25,20 +23,19 @@ inline int C(const std::string& text) { return text == "--" ? kNoCard : CardFrom
 
 class RulesFixture : public ::testing::Test {
  protected:
-  RulesFixture() : handsOwner(host) {
-    handsOwner.trickcard = std::make_unique<clsTrickcard>(phase);
-    handsOwner.scorecard = std::make_unique<clsScorecard>(contract(), seats);
-    handsOwner.hand = std::make_unique<clsHand>(handsOwner);
+  RulesFixture() : m_contract(phase), m_rules(m_contract, seats), m_hands(m_contract, phase) {
+    hands().UseDeckRules(rules());
+    hands().UseSeatRoster(seats);
     contract().UseRules(rules());
     contract().UseSeats(seats);
     contract().UseHands(hands());
     playfield = std::make_unique<clsPlayfield>(hands(), contract(), rules(), seats.SittingOut());
   }
 
-  clsScorecard& rules() { return *handsOwner.scorecard; }
-  clsTrickcard& contract() { return *handsOwner.trickcard; }
+  clsScorecard& rules() { return m_rules; }
+  clsTrickcard& contract() { return m_contract; }
   clsPlayfield& trick() { return *playfield; }
-  clsHand& hands() { return *handsOwner.hand; }
+  clsHand& hands() { return m_hands; }
 
   // Replaces a seat's hand by the given cards ("AS,KH,LJ") in slots 0...
   void GiveHand(int seat, const std::string& cards) {
@@ -76,10 +73,9 @@ class RulesFixture : public ::testing::Test {
 
   PlayPhase phase;
   SeatRoster seats;
-  HeadlessHost host;
-  // The hands read the contract and the score card through an owner that
-  // holds just those; it owns them for this reason only.
-  Core handsOwner;
+  clsTrickcard m_contract;
+  clsScorecard m_rules;
+  clsHand m_hands;
   std::unique_ptr<clsPlayfield> playfield;
 };
 

@@ -180,6 +180,40 @@ TEST_F(Trick, ClearHandStartsAFreshHistory) {
   EXPECT_EQ(trick().GetWinner(1), kNone);
 }
 
+TEST_F(Trick, ReturnPlayedCardsTakesBackTricksAndTheCurrentTrick) {
+  SetTrump(kNoTrump);
+  for (int seat = 0; seat < 4; ++seat) GiveHand(seat, "A" + GetSuitLetter(seat) + ",3" + GetSuitLetter(seat));
+  trick().ClearHand();
+  for (int seat = 0; seat < 4; ++seat) {
+    const int card = hands().GetCard(seat, 0);
+    hands().SetCard(seat, 0, kNoCard);
+    trick().AddCard(seat, card);
+  }
+  trick().TrickTaken(0, trick().TrickWinner());
+  trick().ClearTrick();
+  const int led = hands().GetCard(0, 1);
+  hands().SetCard(0, 1, kNoCard);
+  trick().AddCard(0, led);
+
+  EXPECT_TRUE(trick().ReturnPlayedCards());
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(hands().CountCards(seat), 2) << seat;
+    EXPECT_TRUE(hands().HasCardValue(seat, MakeCard(kAce, seat))) << seat;
+  }
+  EXPECT_EQ(trick().GetCard(0), kNoCard);
+}
+
+TEST_F(Trick, NothingIsReturnedOnceEveryRoundIsPlayed) {
+  SetTrump(kNoTrump);
+  trick().ClearHand();
+  for (int round = 1; round <= 10; ++round) {
+    Lay(0, {"2C", "3C", "4C", "5C"});
+    Close();
+  }
+  EXPECT_FALSE(trick().ReturnPlayedCards());
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(hands().CountCards(seat), 0) << seat;
+}
+
 TEST_F(Trick, ReturnCardGivesItBack) {
   SetTrump(kSpades);
   GiveHand(0, "2C");

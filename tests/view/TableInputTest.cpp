@@ -57,7 +57,7 @@ class TableInputTest : public ::testing::Test {
     core.CreateAll();
     core.player->SetPosition(0, "Tester");
     for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, "");
-    core.deck->SeedRandom(4242);
+    core.deck->SeedRandom(4242, host.TickCount());
     core.deck->SeedGeneralRandom(4242);
     core.ai->SeedRandom(4242);
     // South bids first; the computer never finishes the hand for South.
@@ -322,7 +322,7 @@ TEST_F(TableInputTest, TakeBackReturnsTheLastCard) {
 }
 
 TEST_F(TableInputTest, TheBidGridRefusesALowBid) {
-  core.deck->ShuffleCards(77);
+  core.deck->ShuffleCards(77, host.TickCount());
   engine().m_GameState = GameState::NewHand;
   tc().SetTrumpsuit(kNone);
   tc().ResetBidHistory();
@@ -417,7 +417,7 @@ namespace {
 class SouthToPlay : public TableInputTest {
  protected:
   SouthToPlay() {
-    core.deck->ShuffleCards(99);
+    core.deck->ShuffleCards(99, host.TickCount());
     hand().SortHands();
     tc().SetTrumpsuit(kHearts);
     engine().m_GameState = GameState::NewTrick;

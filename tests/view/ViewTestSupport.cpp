@@ -47,7 +47,7 @@ void TableFixture::Resize(int width, int height) {
 
 void TableFixture::Deal(GameState state) {
   core.player->SetDealer(0);
-  core.deck->ShuffleCards(12345);
+  core.deck->ShuffleCards(12345, host.TickCount());
   core.engine->m_GameState = state;
   view->RefreshView();
 }
