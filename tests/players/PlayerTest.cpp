@@ -4,71 +4,19 @@
 
 #include <string>
 
-#include "ai/Bot.h"
 #include "cards/CardModel.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
-#include "platform/core/HeadlessHost.h"
 #include "platform/core/SettingsStore.h"
-#include "players/Personalities.h"
 #include "players/Player.h"
-#include "players/SeatingChoices.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
-#include "support/CoreFixture.h"
+#include "SeatFixtures.h"
 
 namespace fh {
 namespace {
 
-// The register alone: the phase, a settings store, the table's choices and
-// eight personalities; no score card, so nothing here asks who plays.
-class TestPersonalities : public PersonalityTable {
- public:
-  TestPersonalities() {
-    struct Entry {
-      const char* name;
-      int skill, memory, predict, aggress;
-    };
-    static constexpr Entry kEntries[kPersonalities] = {
-        {"Mavis", 0, 0, 0, 2}, {"Odile", 0, 2, 2, 1}, {"Bettina", 1, 2, 1, 0}, {"Yvette", 1, 1, 0, 2},
-        {"Hugo", 1, 2, 2, 1},  {"Fenna", 2, 2, 1, 0}, {"Rusty", 2, 1, 1, 1},   {"Jingles", 2, 2, 2, 2},
-    };
-    for (int i = 0; i < kPersonalities; ++i) {
-      const Entry& e = kEntries[i];
-      m_pers[i] = {e.name, e.skill, e.memory, e.predict, e.aggress};
-      m_availableList.push_back(e.name);
-    }
-  }
-};
-
-class SeatRegister : public ::testing::Test {
- protected:
-  SeatRegister() : m_players(phase, host.Settings(), host.Folders()) {
-    m_players.UsePersonalities(personalities);
-    m_players.UseSeatingChoices(choices);
-  }
-  clsPlayer& players() { return m_players; }
-  SettingsStore& store() { return host.Settings(); }
-
-  HeadlessHost host;
-  PlayPhase phase;
-  SeatingChoices choices;
-  TestPersonalities personalities;
-
- private:
-  clsPlayer m_players;
-};
-
-class PlayerTest : public test::CoreFixture {
- protected:
-  clsPlayer& players() { return *core.player; }
-  SettingsStore& store() { return host.Settings(); }
-  void UseThreePlayers() {
-    core.scorecard->Set3Player(true);
-    players().SetNotPlayingFlags();
-  }
-};
+using test::SeatRegister;
+using PlayerTest = test::SeatRegisterWithRules;
 
 TEST_F(PlayerTest, TurnsGoClockwiseSkippingNorthInThreePlayerGames) {
   struct Case {
@@ -306,8 +254,8 @@ TEST_F(PlayerTest, ProfileRoundTripThroughTheSettings) {
   EXPECT_EQ(store().GetSetting("Player options", "South"), "Ann");
   EXPECT_EQ(store().GetSetting("Profile", "Ann-Picture"), "5");
 
-  clsPlayer fresh(*core.engine, host.Settings(), host.Folders());
-  fresh.UseScorecard(*core.scorecard);
+  clsPlayer fresh(phase, host.Settings(), host.Folders());
+  fresh.UseScorecard(scorecard);
   fresh.LoadProfileInfo("");
   EXPECT_EQ(fresh.GetMyOfflineName(), "Ann");
   EXPECT_EQ(fresh.GetFrom(0), "Hobart");
@@ -342,19 +290,19 @@ TEST_F(PlayerTest, LoadingCleansStaleProfileValues) {
   EXPECT_EQ(players().GetSouthPicName(), "Jingles");
 }
 
-class TrickReactionTest : public PlayerTest {
+class TrickReactionTest : public test::SeatRegisterAtATrick {
  protected:
   // South leads; `winner` plays the Ace of Spades, the others low Spades.
   void PlayTrick(int winner) {
-    core.trickcard->m_iTrumpsuit = kHearts;
-    core.trickcard->m_iJokerSuit = kHearts;
+    contract.m_iTrumpsuit = kHearts;
+    contract.m_iJokerSuit = kHearts;
     int low[4] = {CardFromText("4S"), CardFromText("5S"), CardFromText("6S"), CardFromText("7S")};
     low[winner] = CardFromText("AS");
-    core.playfield->SetCards(low[0], low[1], low[2], low[3]);
-    ASSERT_EQ(core.playfield->TrickWinner(), winner);
+    playfield.SetCards(low[0], low[1], low[2], low[3]);
+    ASSERT_EQ(playfield.TrickWinner(), winner);
   }
-  bool Happy(int seat) const { return core.engine->m_flgHappy[seat]; }
-  int React(int seat) { return players().CalcHappyAndTaunt(seat, *core.playfield, *core.trickcard, *core.deck); }
+  bool Happy(int seat) const { return phase.m_flgHappy[seat]; }
+  int React(int seat) { return players().CalcHappyAndTaunt(seat, playfield, contract, deck); }
 };
 
 TEST_F(TrickReactionTest, NoTauntAtFrequencyZeroButPlayersStillSmile) {
