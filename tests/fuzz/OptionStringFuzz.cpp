@@ -5,24 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "flow/Core.h"
+#include "../options/RuleGame.h"
 #include "options/OptionGroups.h"
 #include "options/OptionString.h"
 #include "options/Opts.h"
-#include "options/RuleKeys.h"
-#include "platform/core/HeadlessHost.h"
 
 namespace {
-
-// One game for the whole run, its options owning the rule keys.
-struct Game {
-  fh::HeadlessHost host;
-  fh::Core core{host};
-  Game() {
-    core.CreateAll();
-    fh::RegisterRuleKeys(*core.opts, *core.scorecard, *core.trickcard, *core.player);
-  }
-};
 
 void Check(bool holds) {
   if (!holds) std::abort();
@@ -31,8 +19,9 @@ void Check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Game game;
-  fh::clsOpts& opts = *game.core.opts;
+  // One set of rules for the whole run, its options owning the rule keys.
+  static fh::test::RuleGame game;
+  fh::clsOpts& opts = game.opts;
   const std::string text(reinterpret_cast<const char*>(data), size);
 
   opts.SetOptsString(text);

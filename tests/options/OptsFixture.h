@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "RuleGame.h"
 #include "cards/PlayPhase.h"
 #include "options/Opts.h"
-#include "options/RuleKeys.h"
 #include "platform/core/MemorySettingsStore.h"
-#include "players/Player.h"
-#include "rules/Scorecard.h"
-#include "support/CoreFixture.h"
 
 namespace fh::test {
 
@@ -45,14 +42,12 @@ class OptsFixture : public ::testing::Test {
   StandInOwner owner;
 };
 
-// A whole game whose options own the rule keys.
-class RuleOptsFixture : public CoreFixture {
+// Options that own the rule keys.
+class RuleOptsFixture : public ::testing::Test {
  protected:
-  RuleOptsFixture() : opts(*core.opts), rules(*core.scorecard) {
-    RegisterRuleKeys(opts, rules, *core.trickcard, *core.player);
-  }
-  clsOpts& opts;
-  clsScorecard& rules;
+  RuleGame game;
+  clsOpts& opts = game.opts;
+  clsScorecard& rules = game.scorecard;
   StandInOwner owner;
 };
 

@@ -136,7 +136,7 @@ TEST_F(RuleOptsFixture, EveryPresetIsRecognisedOnceChosen) {
   }
   opts.SetGameToPreset("Cutthroat");
   EXPECT_TRUE(rules.Is3Player());
-  EXPECT_TRUE(core.player->IsNotPlaying(kNorth));
+  EXPECT_TRUE(game.player.IsNotPlaying(kNorth));
   EXPECT_EQ(rules.GetCardsInDeck(), 32);
   opts.SetGameToPreset("No such preset");
   EXPECT_EQ(opts.m_strCachedPresetName, "Cutthroat");

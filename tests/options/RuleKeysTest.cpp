@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "OptsFixture.h"
-#include "platform/core/HeadlessHost.h"
 
 namespace fh::test {
 namespace {
@@ -36,12 +35,9 @@ TEST(RuleKeys, EachKeyTakesAndGivesItsValue) {
       {"G", "1210", "500"},    {"VarName", "House", "House"},
   };
   for (const auto& c : cases) {
-    HeadlessHost host;
-    Core core(host);
-    core.CreateAll();
-    RegisterRuleKeys(*core.opts, *core.scorecard, *core.trickcard, *core.player);
-    EXPECT_EQ(core.opts->SetOpt(c.key, c.value), c.reads) << c.key << ":" << c.value;
-    EXPECT_EQ(core.opts->GetOpt(c.key), c.reads) << c.key << ":" << c.value;
+    RuleGame game;
+    EXPECT_EQ(game.opts.SetOpt(c.key, c.value), c.reads) << c.key << ":" << c.value;
+    EXPECT_EQ(game.opts.GetOpt(c.key), c.reads) << c.key << ":" << c.value;
   }
 }
 
@@ -67,7 +63,7 @@ TEST_F(RuleOptsFixture, TheDefaultsReadBackAsTheDefaults) {
   opts.ResetOptions(opts.GetGameOpts() + "," + opts.GetScoringOpts());
   EXPECT_EQ(opts.GetOptsString(opts.GetGameOpts() + "," + opts.GetScoringOpts(), false),
             opts.GetGameOpts() + "," + opts.GetScoringOpts() + ",");
-  EXPECT_FALSE(core.player->IsNotPlaying(kNorth));
+  EXPECT_FALSE(game.player.IsNotPlaying(kNorth));
 }
 
 TEST_F(RuleOptsFixture, RedealOverridesTheSwitchesBeforeIt) {
@@ -114,7 +110,7 @@ TEST_F(RuleOptsFixture, SeatsFollowPlayersAndTeams) {
   };
   for (const auto& c : cases) {
     opts.SetOptsString(std::string("Players:4,") + c.options);
-    EXPECT_EQ(SittingOut(*core.player), c.out) << c.options;
+    EXPECT_EQ(SittingOut(game.player), c.out) << c.options;
     EXPECT_EQ(rules.m_flgIsTeams, c.teams) << c.options;
     EXPECT_EQ(opts.GetOpt("Players"), c.players) << c.options;
     EXPECT_EQ(opts.GetOpt("3P"), c.teams ? "N" : "Y") << c.options;
@@ -122,14 +118,14 @@ TEST_F(RuleOptsFixture, SeatsFollowPlayersAndTeams) {
 }
 
 TEST_F(RuleOptsFixture, ThePartnerOfALoneMakerStaysOut) {
-  core.trickcard->SetGoAlone(kWest);
+  game.trickcard.SetGoAlone(kWest);
   opts.SetOpt("Players", "4");
-  EXPECT_EQ(SittingOut(*core.player), "0001");
-  core.player->SetNotPlaying(kEast, false);
+  EXPECT_EQ(SittingOut(game.player), "0001");
+  game.player.SetNotPlaying(kEast, false);
   EXPECT_EQ(opts.GetOpt("Players"), "4");  // reading keeps the partner out as well
-  EXPECT_EQ(SittingOut(*core.player), "0001");
+  EXPECT_EQ(SittingOut(game.player), "0001");
   opts.SetOpt("Players", "3");  // no partners without teams
-  EXPECT_EQ(SittingOut(*core.player), "0010");
+  EXPECT_EQ(SittingOut(game.player), "0010");
 }
 
 TEST_F(RuleOptsFixture, GameEndScoreWithHandicap) {
