@@ -19,6 +19,14 @@
 namespace fh::test {
 namespace {
 
+// A fresh game in its first auction, three-handed when asked.
+void StartAuction(Core& fresh, bool cutthroat) {
+  fresh.CreateAll();
+  fresh.engine->m_GameState = GameState::NewHand;
+  if (cutthroat) fresh.scorecard->Set3Player(true);
+  fresh.player->SetNotPlayingFlags();
+}
+
 class Difficulty : public CoreFixture {
  protected:
   Difficulty() {
@@ -65,10 +73,7 @@ TEST_F(Difficulty, EachLevelSeatsItsTrio) {
     SCOPED_TRACE(std::to_string(c.level) + (c.cutthroat ? " cutthroat" : " teams"));
     HeadlessHost freshHost;
     Core fresh(freshHost);
-    fresh.CreateAll();
-    fresh.engine->m_GameState = GameState::NewHand;
-    if (c.cutthroat) fresh.scorecard->Set3Player(true);
-    fresh.player->SetNotPlayingFlags();
+    StartAuction(fresh, c.cutthroat);
     ASSERT_TRUE(setDifficulty(fresh, c.level, false));
     EXPECT_EQ(fresh.player->GetName(1) + "," + fresh.player->GetName(2) + "," + fresh.player->GetName(3), c.seated);
     EXPECT_EQ(fresh.table->m_iHelpStyle, c.coach);
@@ -112,10 +117,7 @@ TEST_F(Difficulty, TheQuestionNamesTheNewPlayers) {
     SCOPED_TRACE(c.level);
     HeadlessHost freshHost;
     Core fresh(freshHost);
-    fresh.CreateAll();
-    fresh.engine->m_GameState = GameState::NewHand;
-    if (c.cutthroat) fresh.scorecard->Set3Player(true);
-    fresh.player->SetNotPlayingFlags();
+    StartAuction(fresh, c.cutthroat);
     freshHost.messageAnswers.push_back(kAnswerYes);
     ASSERT_TRUE(setDifficulty(fresh, c.level, true));
     ASSERT_EQ(freshHost.messages.size(), 1u);
@@ -206,10 +208,7 @@ TEST_F(Difficulty, LevelFromWhoeverIsSeated) {
     SCOPED_TRACE(std::string(c.west) + "," + c.north + "," + c.east);
     HeadlessHost freshHost;
     Core fresh(freshHost);
-    fresh.CreateAll();
-    fresh.engine->m_GameState = GameState::NewHand;
-    if (c.cutthroat) fresh.scorecard->Set3Player(true);
-    fresh.player->SetNotPlayingFlags();
+    StartAuction(fresh, c.cutthroat);
     fresh.player->SetPosition(1, c.west);
     fresh.player->SetPosition(2, c.north);
     fresh.player->SetPosition(3, c.east);
