@@ -31,8 +31,6 @@ constexpr std::array<Levels, clsBot::kPersonalities> kDefaultLevels{{
 }};
 
 constexpr const char* kSection = "Custom players";
-// `which` of ResetPersonalities for all eight personalities.
-constexpr int kAllPersonalities = kNone;
 // The coach's personality when no table says otherwise (Hugo).
 constexpr int kDefaultCoach = 4;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/Vocabulary.h"
 #include "players/Personalities.h"
 
 namespace fh {
@@ -29,8 +30,9 @@ class clsBot final : public PersonalityTable {
   clsBot(SettingsStore& settings, const Paths& folders, KeyReader readKey, const clsPlayer* players,
          SeatingChoices* choices);
 
-  // which = -2 resets all eight, 0..7 one. Unless justSkillLevels the names
-  // are reset too; resetting all of them (names included) saves the result.
+  static constexpr int kAllPersonalities = kNone;
+  // which = kAllPersonalities resets all eight, 0..7 one. Unless justSkillLevels
+  // the names are reset too; resetting all of them (names included) saves the result.
   void ResetPersonalities(bool justSkillLevels, int which);
   // Reads the stored personalities when the customized flag is set,
   // otherwise restores the defaults.

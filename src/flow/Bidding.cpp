@@ -57,7 +57,7 @@ void clsEngine::ShowBidGrid(bool shown) {
   m_core.table->RefreshView();
 }
 
-bool clsEngine::IsHumanStyle(int seat) const { return m_core.player->GetStyle(seat) < -2; }
+bool clsEngine::IsHumanStyle(int seat) const { return m_core.player->GetStyle(seat) < kStyleNone; }
 
 bool clsEngine::InPlayout() const { return m_flgPlayout || m_flgPlayoutGame; }
 
@@ -74,7 +74,7 @@ void clsEngine::NewBid() {
     // The auction starts again with the cards as dealt: a rebid may come after
     // the kitty was taken up or cards were played.
     hand.RestoreCards();
-    tc.SetTrumpsuit(-2);
+    tc.SetTrumpsuit(kNone);
     hand.SortHands();
   }
   m_flgRebidHand = false;
@@ -83,21 +83,21 @@ void clsEngine::NewBid() {
   if (!m_flgPlayoutGame) m_flgPlayout = false;
   // 3.
   ShowBidGrid(false);
-  m_iHintBidToSave = -2;
+  m_iHintBidToSave = kBidNone;
   m_flgHintBidAsked = false;
   m_iReplayBidIndex = 0;
-  tc.SetTrumpsuit(-2);
-  tc.SetGoAlone(-2);
+  tc.SetTrumpsuit(kNone);
+  tc.SetGoAlone(kNone);
   RecomputeSeats();
-  tc.SetAllBids(-2, -2, -2, -2);
+  tc.SetAllBids(kBidNone, kBidNone, kBidNone, kBidNone);
   m_flgSuperRebid = false;
   tc.SetAllTaken(0, 0, 0, 0);
   if (!m_flgReplayToRound) hand.ResetPassCards();
   m_strPassedCards2.clear();
-  m_core.playfield->SetCards(-2, -2, -2, -2);
+  m_core.playfield->SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
   if (!InPlayout()) table.SetStatbarText("");
   for (bool& happy : m_flgHappy) happy = false;
-  pl.m_iPosTaunting = -2;
+  pl.m_iPosTaunting = kNone;
   sc.SetOldScore1("S=" + std::to_string(sc.GetScore(0)) + ", W=" + std::to_string(sc.GetScore(1)) +
                   ", N=" + std::to_string(sc.GetScore(2)) + ", E=" + std::to_string(sc.GetScore(3)));
   const int dealer = pl.GetDealer();
@@ -125,7 +125,7 @@ void clsEngine::NewBid() {
       if (!m_flgReplayToRound) tc.AddBidToHistory(seat, after == before ? kBidPass : after);
       if (m_flgRebidHand || m_flgRedealHand || m_flgNewGame) return;
       const int high = tc.GetHighBidder();
-      if (high != -2 && mode != "1") {
+      if (high != kNone && mode != "1") {
         const std::string& history = tc.GetBidHistory();
         if (!m_flgReplayToRound)
           complete = (rebidNone && EndsWithPasses(history, 3)) || EndsWithPasses(history, 4);
@@ -134,11 +134,11 @@ void clsEngine::NewBid() {
       // A replayed auction ends with its recorded calls.
       if (m_flgReplayToRound && static_cast<size_t>(m_iReplayBidIndex) >= HistoryEntries(tc.GetBidHistory()).size())
         complete = true;
-      if (high != -2 && complete) break;
+      if (high != kNone && complete) break;
     }
     tc.SetFirstRoundBid(false);
     // 6.
-    if (tc.GetHighBidder() == -2 && !m_flgReplayToRound) {
+    if (tc.GetHighBidder() == kNone && !m_flgReplayToRound) {
       m_flgDoneBidding = true;
       tc.ResetBidHistory();
       WaitToRedeal("Everyone passed during bidding.  Click here to redeal a new hand...");
@@ -149,7 +149,7 @@ void clsEngine::NewBid() {
 
   // 7.
   const int high = tc.GetHighBidder();
-  if (high != -2) {
+  if (high != kNone) {
     const int contract = tc.GetHighestBid(high);
     if (sc.IsInkle() && !m_flgReplayToRound && contract < kSevenSpades) {
       m_flgDoneBidding = true;
@@ -161,8 +161,8 @@ void clsEngine::NewBid() {
   // 8.
   tc.SetAllBids(tc.GetHighestBid(0), tc.GetHighestBid(1), tc.GetHighestBid(2), tc.GetHighestBid(3));
   const int maker = tc.GetMaker();
-  const int contract = maker >= 0 ? tc.GetBid(maker) : -2;
-  if (tc.GetGoAlone() != -2 && contract != kBidMisere && contract != kBidOpenMisere) tc.SetGoAlone(-2);
+  const int contract = maker >= 0 ? tc.GetBid(maker) : kBidNone;
+  if (tc.GetGoAlone() != kNone && contract != kBidMisere && contract != kBidOpenMisere) tc.SetGoAlone(kNone);
   m_flgDoneBidding = true;
 }
 
@@ -171,7 +171,7 @@ void clsEngine::WaitToRedeal(const std::string& prompt) {
   // Nobody is there to click while the computer plays the game out.
   if (!m_flgPlayoutGame) {
     table.SetStatusPrompt(prompt);
-    table.m_iSelected = -2;
+    table.m_iSelected = kSelectNone;
     WaitForHumanSelection();
     table.SetStatusPrompt("");
   }
@@ -186,7 +186,7 @@ void clsEngine::BidHand(int seat) {
   clsTrickcard& tc = *m_core.trickcard;
   // 1.
   table.m_timePauseStart = m_core.host.TickCount();
-  int call = -2;
+  int call = kBidNone;
   bool decided = false;
   // 2. A replay takes the recorded calls.
   if (m_flgReplayToRound) {
@@ -205,14 +205,14 @@ void clsEngine::BidHand(int seat) {
     table.RefreshView();
     AutoHint();
     for (;;) {
-      table.m_iSelected = -2;
+      table.m_iSelected = kSelectNone;
       WaitForHumanSelection();
       if (m_flgRebidHand || m_flgRedealHand || m_flgNewGame) return;
       // Taking back a card or replaying the card play mean nothing while bidding.
       m_flgUndoPlay = m_flgReplayHand = false;
       if (m_flgPlayout || !IsHumanStyle(0)) break;
       const int selected = table.m_iSelected;
-      if (selected == -2) continue;
+      if (selected == kSelectNone) continue;
       if (tc.IsBidValid(selected)) {
         call = selected;
         decided = true;
@@ -259,7 +259,7 @@ int clsEngine::TypedBidEntry() {
   const std::string answer = m_core.host.InputBox(
       "Please enter your bid. (Pass, 6-10 + Spades or Clubs or Diamonds or Hearts or No Trump, " + misere + ", Open)",
       "Bid", "");
-  if (answer.empty()) return -2;
+  if (answer.empty()) return kBidNone;
 
   static const char* const kWords[][2] = {
       {"PASS", "P"},   {"NIL", "0"},    {"BLIND", "B"},    {"NO TRUMP", "NT"}, {"SPADES", "S"}, {"CLUBS", "C"},
@@ -274,7 +274,7 @@ int clsEngine::TypedBidEntry() {
   std::string rest = text.substr(digits);
   if (!rest.empty() && rest.back() == 'A') rest.pop_back();
 
-  int bid = -2;
+  int bid = kBidNone;
   if (rest == "P") {
     bid = kBidPass;
   } else if (rest == "S" || rest == "H" || rest == "C" || rest == "D" || rest == "NT") {
@@ -285,19 +285,19 @@ int clsEngine::TypedBidEntry() {
     }
     if (tricks < 6 || tricks > inHand) {
       ShowMessage("You may only bid between 6 and " + std::to_string(inHand) + " tricks.", kButtonsOk, "Invalid Bid");
-      return -2;
+      return kBidNone;
     }
     const int suit = rest == "NT" ? kNoTrump : SuitValueFromLetter(rest) / 13;
     bid = tc.CalcBidValue(tricks, suit);
   } else if (rest == "OM" || rest == "O" || rest == "ON") {
-    if (!Confirm("Are you sure you want to bid Open " + misere + "?")) return -2;
+    if (!Confirm("Are you sure you want to bid Open " + misere + "?")) return kBidNone;
     bid = kBidOpenMisere;
   } else if (rest == "M" || rest == "N") {
-    if (!Confirm("Are you sure you want to bid " + misere + "?")) return -2;
+    if (!Confirm("Are you sure you want to bid " + misere + "?")) return kBidNone;
     bid = kBidMisere;
   } else {
     ShowMessage("Sorry, I didn't understand your bid.  Please try again.");
-    return -2;
+    return kBidNone;
   }
   m_core.table->m_iSelected = bid;
   m_core.table->m_flgNotSelected = false;

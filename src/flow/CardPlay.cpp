@@ -49,20 +49,20 @@ int clsEngine::PlayCard(int seat) {
   clsPlayfield& pf = *m_core.playfield;
   clsTable& table = *m_core.table;
   // 1.
-  int result = -2;
+  int result = kNone;
   if (HandInterrupted() || m_core.player->IsNotPlaying(seat)) return result;
   // 2. A click made before the turn (play ahead).
   int selected = table.m_iSelected;
   table.m_timePauseStart = m_core.host.TickCount();
   table.ShowTurnIndicator(seat);
 
-  int slot = -2;
+  int slot = kNone;
   bool computer = false;
   bool forced = false;
   // 3. A replay forces the recorded card.
   if (seat == m_posForcePlay) {
     slot = m_iForcePlayCard;
-    m_posForcePlay = m_iForcePlayCard = -2;
+    m_posForcePlay = m_iForcePlayCard = kNone;
     forced = hand.GetCard(seat, slot) != kNoCard;
   }
   if (!forced) {
@@ -92,7 +92,7 @@ int clsEngine::PlayCard(int seat) {
     table.RefreshView();
     table.SetStatusPrompt("");
     if (seat == 0) {
-      table.m_iSelected = -2;
+      table.m_iSelected = kSelectNone;
       hand.SetCardPopup(-1);
     }
   }
@@ -104,18 +104,18 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
   clsPlayfield& pf = *m_core.playfield;
   clsTable& table = *m_core.table;
   // 6.1
-  if (hand.GetCardPopup() != -2 && !table.m_flgLowerCardsPending) hand.SetCardPopup(-1);
+  if (hand.GetCardPopup() != kNone && !table.m_flgLowerCardsPending) hand.SetCardPopup(-1);
   table.ShowTurnIndicator(0);
   if (m_sngDelaySecs > 0 && !InPlayout()) m_core.host.PlaySoundEvent(6);
   if (!m_flgPlayoutGame) table.RefreshView();
   if (hand.CountCards(0) == 0) return false;
   // 6.2 A card clicked early counts from the second trick on.
   if (!m_flgPlayAhead || pf.GetRound() < 2 || table.m_flgLowerCardsPending || selected < 0 || selected > 16)
-    selected = -2;
+    selected = kSelectNone;
   // 6.3
   const double now = static_cast<double>(m_core.host.TickCount());
   if (now >= table.m_fltHelpTimer) {
-    if (pf.m_iSuitLed == -2 && pf.PlayedCards() == 0) {
+    if (pf.m_iSuitLed == kNone && pf.PlayedCards() == 0) {
       table.SetStatbarText("Select the card you wish to lead for this trick...");
       table.SetStatusPrompt("Select the card you wish to lead for this trick...");
     } else {
@@ -126,7 +126,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
   AutoHint();
 
   bool declaring = false;
-  int jokerSlot = -2;
+  int jokerSlot = kNone;
   const GameState stateBefore = m_GameState;
   auto endDeclaring = [&] {
     if (declaring) m_GameState = stateBefore;
@@ -135,7 +135,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
   for (;;) {
     // 6.5 The wait.
     if (declaring) table.SetStatusPrompt("Select a card to declare the suit of joker lead...");
-    while (selected == -2) {
+    while (selected == kSelectNone) {
       if (HandInterrupted()) {
         endDeclaring();
         return true;
@@ -149,7 +149,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
         UndoCardPlay(result);
         continue;
       }
-      table.m_iSelected = -2;
+      table.m_iSelected = kSelectNone;
       WaitForHumanSelection();
       if (!table.m_flgNotSelected) selected = table.m_iSelected;
     }
@@ -157,7 +157,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
     StopHinting();
     const int card = (selected >= 0 && selected <= 16) ? hand.GetCard(0, selected) : kNoCard;
     if (card == kNoCard) {
-      selected = -2;
+      selected = kSelectNone;
       continue;
     }
     if (declaring) {
@@ -167,7 +167,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
       if (!pf.DeclareJokerSuitByCard(card, &refusal)) {
         if (!refusal.empty()) table.SetStatbarText(refusal);
         if (!IsJoker(card)) m_core.host.PlaySoundEvent(9);
-        selected = -2;
+        selected = kSelectNone;
         continue;
       }
       table.SetStatbarText(m_core.player->GetName(0) + " declares " + GetSuitName(m_core.trickcard->m_iJokerSuit) +
@@ -177,11 +177,11 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
     } else {
       if (!table.IsValidPlay(selected, 0, true)) {
         m_core.host.PlaySoundEvent(9);
-        selected = -2;
+        selected = kSelectNone;
         continue;
       }
       // 6.7
-      if (hand.GetCardPopup() != -2) {
+      if (hand.GetCardPopup() != kNone) {
         hand.SetCardPopup(-1);
         table.RefreshView();
       }
@@ -190,7 +190,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
         declaring = true;
         m_GameState = GameState::JokerSuit;
         jokerSlot = selected;
-        selected = -2;
+        selected = kSelectNone;
         continue;
       }
       // 6.10 In the tutorial the card must be the coach's.
@@ -200,7 +200,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
           table.SetStatbarText("Sorry, you must play the " + GetCardText(hand.GetCard(0, coach)) +
                                " as shown in the tutorial!");
           m_core.host.PlaySoundEvent(9);
-          selected = -2;
+          selected = kSelectNone;
           continue;
         }
       }

@@ -16,7 +16,7 @@ namespace fh {
 
 void clsEngine::StopHinting() {
   m_core.aiShared->m_flgHinting = false;
-  m_core.aiShared->m_iBidHint = -2;
+  m_core.aiShared->m_iBidHint = kBidNone;
 }
 
 void clsEngine::AutoHint() {
@@ -27,13 +27,13 @@ void clsEngine::AutoHint() {
 
 namespace {
 // The next occupied slot of South's hand from `from` in steps of `step`
-// (wrapping round); -2 for an empty hand.
+// (wrapping round); kNone for an empty hand.
 int NextOccupiedSlot(const clsHand& hand, int from, int step) {
   for (int i = 1; i <= 17; ++i) {
     const int slot = ((from + step * i) % 17 + 17) % 17;
-    if (hand.GetCard(0, slot) != -2) return slot;
+    if (hand.GetCard(0, slot) != kNoCard) return slot;
   }
-  return -2;
+  return kNone;
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ void clsEngine::KeyUp(int keyCode, int shift) {
   clsHand& hand = *m_core.hand;
   // Space or Enter ends the cut of the deck.
   if (m_core.deck->m_flgCuttingDeck && (keyCode == kKeySpace || keyCode == kKeyEnter)) {
-    table.m_iSelected = -2;
+    table.m_iSelected = kSelectNone;
     table.m_flgNotSelected = false;
     return;
   }
@@ -59,7 +59,7 @@ void clsEngine::KeyUp(int keyCode, int shift) {
       table.m_flgNotSelected = false;
       return;
     }
-    if (hand.GetCardPopup() == -2) return;
+    if (hand.GetCardPopup() == kNone) return;
     hand.m_iHighLight = hand.GetCardPopup();
     keyCode = kKeyUp;
   }
@@ -71,7 +71,7 @@ void clsEngine::KeyUp(int keyCode, int shift) {
   // 3. The keyboard selection in South's hand.
   const int step = m_core.scorecard->m_flgSortHigh ? -1 : 1;
   const int highlight = hand.m_iHighLight;
-  const bool hasHighlight = highlight >= 0 && hand.GetCard(0, highlight) != -2;
+  const bool hasHighlight = highlight >= 0 && hand.GetCard(0, highlight) != kNoCard;
   switch (keyCode) {
     case kKeyLeft:
     case kKeyRight: {
@@ -102,7 +102,7 @@ void clsEngine::KeyUp(int keyCode, int shift) {
           table.m_iSelected = highlight;
           table.m_flgNotSelected = false;
         }
-      } else if (hand.GetCardPopup() != -2) {
+      } else if (hand.GetCardPopup() != kNone) {
         hand.SetCardPopup(-1);
         table.RefreshView();
       }

@@ -94,7 +94,7 @@ bool setDifficulty(Core& core, int level, bool prompt) {
   }
 
   // Customized names (or a skin's) stay; the levels go back to the defaults.
-  bot.ResetPersonalities(IsSkinSelected(core) || bot.AreBotsCustomized(), -2);
+  bot.ResetPersonalities(IsSkinSelected(core) || bot.AreBotsCustomized(), clsBot::kAllPersonalities);
   for (int seat : {kWest, kNorth, kEast}) bot.ResetPersonalities(true, choice.pers[seat]);
   core.scorecard->m_iHandicapPoints = choice.handicap;
   table.m_iHelpStyle = choice.coach;

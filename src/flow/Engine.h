@@ -12,6 +12,7 @@
 
 #include "platform/core/Host.h"
 #include "cards/PlayPhase.h"
+#include "cards/Vocabulary.h"
 
 namespace fh {
 
@@ -43,12 +44,12 @@ class clsEngine : public PlayPhase {
   bool m_flgPlayout = false;
   bool m_flgWasPlayout = false;
   bool m_flgWasPlayoutGame = false;
-  int m_iRoundToPlayTo = -2;
+  int m_iRoundToPlayTo = kNone;
   bool m_flgReplayWithOffset = false;
-  int m_posForcePlay = -2;
-  int m_iForcePlayCard = -2;
+  int m_posForcePlay = kNone;
+  int m_iForcePlayCard = kNone;
   bool m_flgShuttingDown = false;
-  int m_iHintBidToSave = -2;
+  int m_iHintBidToSave = kBidNone;
   std::string m_strPassedCards;
   std::string m_strPassedCards2;
   float m_sngDelaySecs = 1.0f;
@@ -111,7 +112,7 @@ class clsEngine : public PlayPhase {
   // The game-end decision after a hand; shows the tie messages.
   struct GameEnd {
     bool over = false;
-    int winner = -2;
+    int winner = kNone;
     int score = 0;       // the human's (side's) score
     int otherScore = 0;  // the best opposing score
     std::string reason;  // "scorelimit" or "handlimit"
@@ -121,7 +122,7 @@ class clsEngine : public PlayPhase {
   // --- auction and kitty exchange ---
   void NewBid();
   void BidHand(int seat);
-  // The typed bid entry; returns the selected bid or -2 when nothing was
+  // The typed bid entry; returns the selected bid or kBidNone when nothing was
   // selected. Sets the table's selection and ends the wait on a bid.
   int TypedBidEntry();
   void NewPass();
@@ -142,12 +143,12 @@ class clsEngine : public PlayPhase {
   bool ReplayHand();
   bool ToggleComputerPlayout();
 
-  // Where the last game ended (for tools and tests); -2 while none ended.
+  // Where the last game ended (for tools and tests); kNone while none ended.
   int LastWinner() const { return m_iLastWinner; }
 
  private:
   Core& m_core;
-  int m_iLastWinner = -2;
+  int m_iLastWinner = kNone;
   // Per hand: concession offers enabled, and an offer already made.
   bool m_flgConcedeThisHand = false;
   bool m_flgConcessionOffered = false;

@@ -20,11 +20,6 @@
 
 namespace fh {
 
-namespace {
-constexpr int kNorthSouth = kSideNorthSouth;
-constexpr int kWestEast = kSideWestEast;
-}  // namespace
-
 void clsEngine::NewGame() {
   for (;;) {
     // 1.
@@ -40,7 +35,7 @@ void clsEngine::NewGame() {
     m_flgPlayoutGame = false;
     RaiseAutoPlayout();
     StopHinting();
-    m_posForcePlay = m_iForcePlayCard = -2;
+    m_posForcePlay = m_iForcePlayCard = kNone;
     // 4.
     if (!m_flgSuperRebid && !m_flgReplayToRound) {
       m_core.scorecard->ResetScore();
@@ -49,11 +44,11 @@ void clsEngine::NewGame() {
     // 5.
     ShowBidGrid(false);
     m_core.trickcard->SetAllTaken(0, 0, 0, 0);
-    m_core.trickcard->SetAllBids(-2, -2, -2, -2);
+    m_core.trickcard->SetAllBids(kBidNone, kBidNone, kBidNone, kBidNone);
     m_core.aiShared->m_strHintCards.clear();
-    m_core.playfield->SetCards(-2, -2, -2, -2);
+    m_core.playfield->SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
     m_core.player->SetNotPlayingFlags();
-    m_core.trickcard->SetGoAlone(-2);
+    m_core.trickcard->SetGoAlone(kNone);
     // 6. The automatic saved game belongs to the saved-game loader; a run
     // without it starts from the current options.
     m_flgFirstGame = false;
@@ -92,8 +87,8 @@ clsEngine::GameEnd clsEngine::DecideGameEnd() {
   end.reason = sc.GetGameEndReason();
   end.winner = sc.GetWinner(false);
   if (sc.m_flgIsTeams) {
-    end.score = sc.GetScore(kNorthSouth);
-    end.otherScore = sc.GetScore(kWestEast);
+    end.score = sc.GetScore(kSideNorthSouth);
+    end.otherScore = sc.GetScore(kSideWestEast);
     return end;
   }
   end.score = sc.GetScore(0);
@@ -124,12 +119,12 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
   std::string text;
   bool humanWon = false;
   if (sc.m_flgIsTeams) {
-    humanWon = winner == kNorthSouth;
-    const int loser = humanWon ? kWestEast : kNorthSouth;
+    humanWon = winner == kSideNorthSouth;
+    const int loser = humanWon ? kSideWestEast : kSideNorthSouth;
     const int ws = sc.GetScore(winner), ls = sc.GetScore(loser);
     if (!m_flgPlayoutGame) m_core.host.PlaySoundEvent(humanWon ? 1 : 2);
     text = "  " + sc.GetName(winner, names) + " won this game " + std::to_string(ws) + " to " + std::to_string(ls);
-    if (sc.m_iNegGameEndScore != -2 && ls <= sc.m_iNegGameEndScore && ws < sc.m_iGameEndScore)
+    if (sc.m_iNegGameEndScore != kNone && ls <= sc.m_iNegGameEndScore && ws < sc.m_iGameEndScore)
       text += " (below " + std::to_string(sc.m_iNegGameEndScore) + ")!";
     else if (handLimit)
       text += " (" + std::to_string(sc.GetMaxHands()) + "-hand limit)!";
@@ -177,8 +172,8 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
     if (!pl.IsNotPlaying(3)) tally(3, "-WonTo");
     if (!sc.m_flgIsTeams && !pl.IsNotPlaying(2)) tally(2, "-WonTo");
   } else {
-    if (winner == 1 || winner == kWestEast) tally(1, "-LostTo");
-    if (winner == 3 || winner == kWestEast) tally(3, "-LostTo");
+    if (winner == 1 || winner == kSideWestEast) tally(1, "-LostTo");
+    if (winner == 3 || winner == kSideWestEast) tally(3, "-LostTo");
     if (winner == 2) tally(2, "-LostTo");
   }
 

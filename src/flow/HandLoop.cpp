@@ -38,7 +38,7 @@ void clsEngine::NewHand() {
   clsPlayer& pl = *m_core.player;
   clsTrickcard& tc = *m_core.trickcard;
   // 1.
-  hand.m_iHighLight = -2;
+  hand.m_iHighLight = kNone;
   m_GameState = GameState::NewHand;
   if (!m_flgInsideVbIde) {
     hand.m_flgViewCards = false;
@@ -54,14 +54,14 @@ void clsEngine::NewHand() {
       case Step::Deal: {
         // R.1
         StopHinting();
-        tc.SetAllBids(-2, -2, -2, -2);
+        tc.SetAllBids(kBidNone, kBidNone, kBidNone, kBidNone);
         m_core.aiShared->m_strHintCards.clear();
-        m_iHintBidToSave = -2;
+        m_iHintBidToSave = kBidNone;
         m_GameState = GameState::NewHand;
         m_flgRedealHand = m_flgRebidHand = m_flgReplayHand = m_flgUndoPlay = false;
-        pl.m_iPosTaunting = -2;
+        pl.m_iPosTaunting = kNone;
         RecomputeSeats();
-        tc.SetGoAlone(-2);
+        tc.SetGoAlone(kNone);
         // R.3
         ShowBidGrid(false);
         if (!m_flgSuperRebid) hand.ClearCards();
@@ -127,7 +127,7 @@ void clsEngine::NewHand() {
           step = Step::Play;
         } else {
           RecomputeSeats();
-          tc.SetGoAlone(-2);
+          tc.SetGoAlone(kNone);
           return;
         }
         break;
@@ -152,7 +152,7 @@ void clsEngine::NewBidBlind() {
     // The deal ends a playout; the computer keeps playing every seat when
     // asked to play whole games.
     RaiseAutoPlayout();
-    m_core.trickcard->SetTrumpsuit(-2);
+    m_core.trickcard->SetTrumpsuit(kNone);
     hand.SortHands();
     // 7.
     if (m_core.scorecard->IsFarmersHand()) {
@@ -179,14 +179,14 @@ void clsEngine::NewPlay() {
   if (tc.IsMisere() && sc.m_flgIsTeams && maker >= 0) pl.SetNotPlaying((maker + 2) % 4, true);
   // 3.
   tc.SetAllTaken(0, 0, 0, 0);
-  pf.SetCards(-2, -2, -2, -2);
+  pf.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
   if (!InPlayout()) m_core.table->RefreshView();
   // 4. The high bidder leads the first trick.
   int leader = tc.GetHighBidder();
   if (leader < 0 || !sc.IsBid()) leader = pl.NextPlayer(pl.GetDealer());
   pf.ClearHand(m_flgReplayToRound);
   pf.SetLeader(leader);
-  pf.m_iSuitLed = -2;
+  pf.m_iSuitLed = kNone;
   m_flgUndoPlay = false;
   // 5.
   if (sc.GetHandNumInGame() == 1) {
@@ -205,7 +205,7 @@ void clsEngine::NewPlay() {
     if (m_flgNewGame) return;
   }
   // 7.
-  hand.m_iHighLight = -2;
+  hand.m_iHighLight = kNone;
   EndOfHand();
 }
 
@@ -237,7 +237,7 @@ void clsEngine::EndOfHand() {
   }
   // 4.
   hand.m_flgViewCards = wasViewing;
-  m_core.player->m_iPosTaunting = -2;
+  m_core.player->m_iPosTaunting = kNone;
   if (!m_flgPlayoutGame) m_core.table->RefreshView();
   hand.ClearCards();
   if (!InPlayout()) m_core.table->RefreshView();

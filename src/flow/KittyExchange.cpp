@@ -54,7 +54,7 @@ void clsEngine::NewPass() {
   hand.SortHands();
   hand.SortKitty();
   tc.SetAllTaken(0, 0, 0, 0);
-  m_core.playfield->SetCards(-2, -2, -2, -2);
+  m_core.playfield->SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
   ShowBidGrid(false);
   if (!m_flgReplayToRound) hand.ResetPassCards();
   m_GameState = GameState::NewPass;
@@ -120,7 +120,7 @@ void clsEngine::PassCards(int seat) {
         AutoHint();
       }
 
-      table.m_iSelected = -2;
+      table.m_iSelected = kSelectNone;
       WaitForHumanSelection();
       if (m_flgRebidHand) return;
       if (m_flgPlayout || !IsHumanStyle(0)) {

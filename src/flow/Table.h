@@ -1,13 +1,14 @@
 #pragma once
 // The table controller: the state the flow and the table window share.
 //
-// The flow waits for the human by setting m_iSelected = -2 and
+// The flow waits for the human by setting m_iSelected = kSelectNone and
 // m_flgNotSelected = true; the window's input ends the wait by storing a
 // selection and clearing m_flgNotSelected. The prompt, status bar, turn
 // indicator and repaint requests of the flow pass through here to the host,
 // which draws them.
 #include <string>
 
+#include "cards/Vocabulary.h"
 #include "players/SeatingChoices.h"
 
 namespace fh {
@@ -15,7 +16,7 @@ namespace fh {
 class Core;
 
 // Selection codes besides hand slots 0..16, bid values and kitty positions.
-constexpr int kSelectNone = -2;
+constexpr int kSelectNone = kNone;
 constexpr int kSelectConfirm = -3;  // a pass while bidding, the discard confirmation
 constexpr int kSelectKittyBase = 1000;
 
@@ -25,9 +26,9 @@ class clsTable : public SeatingChoices {
  public:
   explicit clsTable(Core& core);
 
-  // The human's selection: -2 while a wait is on; a hand slot, a bid, a kitty
+  // The human's selection: kSelectNone while a wait is on; a hand slot, a bid, a kitty
   // position (1000 + i) or -3 (pass / confirmation) when the view reports one.
-  int m_iSelected = -2;
+  int m_iSelected = kSelectNone;
   bool m_flgNotSelected = false;
   // Give a coach hint on every human turn.
   bool m_flgAutoHintMode = false;

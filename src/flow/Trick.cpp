@@ -48,10 +48,10 @@ int clsEngine::NewTrick(int leader) {
     m_flgConcessionOffered = false;
   }
   // 3.
-  pf.SetCards(-2, -2, -2, -2);
-  pf.m_iSuitLed = -2;
+  pf.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+  pf.m_iSuitLed = kNone;
   m_flgUndoPlay = false;
-  pl.m_iPosTaunting = -2;
+  pl.m_iPosTaunting = kNone;
   if (leader < 0 || leader > 3) leader = 0;
   pf.SetLeader(leader);
   // 4. The turns.
@@ -67,7 +67,7 @@ int clsEngine::NewTrick(int leader) {
     }
     if (m_flgReplayToRound) {
       const int card = pf.GetHistory(pf.GetRound(), seat);
-      const int slot = card >= 0 ? hand.Card2Index(seat, card) : -2;
+      const int slot = card >= 0 ? hand.Card2Index(seat, card) : kNone;
       if (slot < 0 || hand.GetCard(seat, slot) != card) {
         EndReplayToRound();
       } else {
@@ -77,10 +77,10 @@ int clsEngine::NewTrick(int leader) {
     }
     const int cardsBefore = pf.PlayedCards();
     const int reopened = PlayCard(seat);
-    idleTurns = pf.PlayedCards() == cardsBefore && reopened == -2 ? idleTurns + 1 : 0;
+    idleTurns = pf.PlayedCards() == cardsBefore && reopened == kNone ? idleTurns + 1 : 0;
     seat = (seat + 1) % 4;
     // South took back a card: the reopened trick goes on after South.
-    if (reopened != -2) {
+    if (reopened != kNone) {
       seat = 1;
       leader = reopened;
     }
@@ -89,7 +89,7 @@ int clsEngine::NewTrick(int leader) {
   } while (pf.PlayedCards() < inPlay && CardsInHands(hand) > 0 && idleTurns < 4);
 
   // 5.
-  if (pf.GetRound() == 1 && hand.GetCardPopup() != -2) {
+  if (pf.GetRound() == 1 && hand.GetCardPopup() != kNone) {
     hand.SetCardPopup(-1);
     table.m_flgLowerCardsPending = false;
     if (!InPlayout()) table.RefreshView();
@@ -110,7 +110,7 @@ int clsEngine::NewTrick(int leader) {
       do reacting = m_core.deck->RandomBetween(0, 3, 0);
       while (reacting == 0 || pl.IsNotPlaying(reacting));
       const int taunt = pl.CalcHappyAndTaunt(reacting, pf, *m_core.trickcard, *m_core.deck);
-      if (taunt != -2) {
+      if (taunt != kNone) {
         pl.m_iPosTaunting = reacting;
       } else if (m_flgHappy[0] || (m_core.scorecard->m_flgIsTeams && m_flgHappy[2])) {
         m_core.host.PlaySoundEvent(11);
@@ -129,12 +129,12 @@ int clsEngine::NewTrick(int leader) {
                   " rounds incorrectly.  If you get this error more than once, you should report "
                   "it to the author.  Will attempt to continue play.");
     if (!m_flgPlayoutGame) table.RefreshView();
-    pl.m_iPosTaunting = -2;
+    pl.m_iPosTaunting = kNone;
     table.ShowTurnIndicator(winner);
     if (!InPlayout()) m_core.host.AnimateTrickToWinner(winner);
     tc.AddTaken(winner);
   }
-  pf.SetCards(-2, -2, -2, -2);
+  pf.SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
   if (!InPlayout()) table.RefreshView();
   // 10.
   if (winner >= 0 && winner <= 3) OfferConcession(winner);
@@ -159,7 +159,7 @@ void clsEngine::OfferConcession(int winner) {
   } else if (tc.IsMisere() && maker >= 0 && tc.GetTaken(maker) > 0) {
     if (!sc.IsAmerican()) {
       offer = Offer::MisereLost;
-    } else if (sc.m_iNegGameEndScore != -2) {
+    } else if (sc.m_iNegGameEndScore != kNone) {
       // A failed Nullo is conceded only when it ends the game.
       const int points = tc.GetBid(maker) == kBidOpenMisere ? sc.GetPointsforOpenMisere() : sc.GetPointsForMisere();
       if (sc.GetScore(maker) - points <= sc.m_iNegGameEndScore) offer = Offer::MisereLost;

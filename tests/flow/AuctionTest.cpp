@@ -33,7 +33,7 @@ class AuctionTest : public FlowTest {
   }
 
   size_t Calls() { return Split(tc().GetBidHistory(), ',').size() - 1; }
-  bool Somebody() { return tc().GetHighBidder() != -2; }
+  bool Somebody() { return tc().GetHighBidder() != kNone; }
   bool PromptShown(const std::string& text) {
     return std::find(host.Prompts().begin(), host.Prompts().end(), text) != host.Prompts().end();
   }
@@ -145,11 +145,11 @@ TEST_P(TypedBidTest, TurnsTheWordsIntoABid) {
   Deal(3);
   host.inputAnswers = c.answers;
   host.messageAnswers = {c.yesNo};
-  table().m_iSelected = -2;
+  table().m_iSelected = kSelectNone;
   table().m_flgNotSelected = true;
 
   EXPECT_EQ(engine().TypedBidEntry(), c.expected);
-  if (c.expected != -2) {
+  if (c.expected != kBidNone) {
     EXPECT_EQ(table().m_iSelected, c.expected);
     EXPECT_FALSE(table().m_flgNotSelected);
   } else {
@@ -166,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TypedCase{{"7 spades"}, 140, ""}, TypedCase{{"7S"}, 140, ""}, TypedCase{{"10 no trump"}, 520, ""},
         TypedCase{{"9nt"}, 420, ""}, TypedCase{{"Pass"}, -3, ""},
-        TypedCase{{"seven spades"}, -2, "Sorry, I didn't understand your bid.  Please try again."},
+        TypedCase{{"seven spades"}, kBidNone, "Sorry, I didn't understand your bid.  Please try again."},
         TypedCase{{"spades", "8"}, 240, "Please enter your number of tricks between 6 and 10."},
-        TypedCase{{"hearts", "11"}, -2, "You may only bid between 6 and 10 tricks."},
-        TypedCase{{"5 clubs"}, -2, "You may only bid between 6 and 10 tricks."},
+        TypedCase{{"hearts", "11"}, kBidNone, "You may only bid between 6 and 10 tricks."},
+        TypedCase{{"5 clubs"}, kBidNone, "You may only bid between 6 and 10 tricks."},
         TypedCase{{"7 hearts alone"}, 200, ""}, TypedCase{{"N"}, 250, "Are you sure you want to bid Misere?"},
-        TypedCase{{"misere"}, -2, "Are you sure you want to bid Misere?", false, kAnswerNo},
+        TypedCase{{"misere"}, kBidNone, "Are you sure you want to bid Misere?", false, kAnswerNo},
         TypedCase{{"open misere"}, 490, "Are you sure you want to bid Open Misere?"},
-        TypedCase{{"nullo"}, 250, "Are you sure you want to bid Nullo?", true}, TypedCase{{""}, -2, ""}));
+        TypedCase{{"nullo"}, 250, "Are you sure you want to bid Nullo?", true}, TypedCase{{""}, kBidNone, ""}));
 
 }  // namespace
 }  // namespace fh::test

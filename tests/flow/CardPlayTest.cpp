@@ -23,7 +23,7 @@ class CardPlayTest : public FlowTest {
     hand().SaveDealtHands();
     players().SetDealer(3);
     players().SetNotPlayingFlags();
-    tc().SetAllBids(-2, -2, -2, -2);
+    tc().SetAllBids(kBidNone, kBidNone, kBidNone, kBidNone);
     tc().ResetBidHistory();
     tc().AddBidToHistory(0, bid);
     tc().SetBid(0, bid);
@@ -149,7 +149,7 @@ TEST_F(CardPlayTest, AMisereMakerWhoTakesATrickConcedesTheHand) {
             "Since Tester has taken a trick and cannot make their Misere contract, they concede the rest of the hand.");
   EXPECT_NE(std::find(host.Sounds().begin(), host.Sounds().end(), 13), host.Sounds().end());
   EXPECT_EQ(tc().GetTaken(0), 1);
-  EXPECT_EQ(sc().GetScore(200), -250);
+  EXPECT_EQ(sc().GetScore(kSideNorthSouth), -250);
 }
 
 class KittyExchangeTest : public CardPlayTest {

@@ -9,7 +9,7 @@ namespace {
 class CommandsTest : public FlowTest {
  protected:
   void Waiting() {
-    table().m_iSelected = -2;
+    table().m_iSelected = kSelectNone;
     table().m_flgNotSelected = true;
   }
 };
@@ -24,7 +24,7 @@ TEST_F(CommandsTest, EnterConfirmsTheDiscardOrEndsTheRedealPrompt) {
   engine().m_GameState = GameState::NewHand;
   Waiting();
   engine().KeyUp(kKeyEnter, 0);
-  EXPECT_EQ(table().m_iSelected, -2);
+  EXPECT_EQ(table().m_iSelected, kSelectNone);
   EXPECT_FALSE(table().m_flgNotSelected);
 
   // A paused table takes no Enter.

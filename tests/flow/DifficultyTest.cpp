@@ -170,7 +170,7 @@ TEST_F(Difficulty, RandomPlayersAreThreeDifferentCharacters) {
     ASSERT_TRUE(setDifficulty(core, kLevelRandom, true));
     const std::set<std::string> names{players().GetName(1), players().GetName(2), players().GetName(3)};
     EXPECT_EQ(names.size(), 3u) << Seated();
-    for (int seat = 1; seat <= 3; ++seat) EXPECT_NE(bot().FindPerson(players().GetName(seat)), -2) << Seated();
+    for (int seat = 1; seat <= 3; ++seat) EXPECT_NE(bot().FindPerson(players().GetName(seat)), kNone) << Seated();
   }
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(table().m_iHelpStyle, 6);

@@ -54,7 +54,7 @@ class FlowTest : public CoreFixture {
     players().SetNotPlayingFlags();
     hand().ClearCards();
     core.engine->ShuffleAndDeal(0);
-    tc().SetTrumpsuit(-2);
+    tc().SetTrumpsuit(kNone);
     hand().SortHands();
     hand().SaveDealtHands();
   }
@@ -69,14 +69,14 @@ class FlowTest : public CoreFixture {
   int FirstLegalSlot() {
     for (int slot = 0; slot < 17; ++slot)
       if (hand().GetCard(0, slot) != kNoCard && pf().IsValidPlay(slot, 0)) return slot;
-    return -2;
+    return kNone;
   }
 
-  // The slot of South's hand holding a card, -2 if none.
+  // The slot of South's hand holding a card, kNone if none.
   int SlotOf(int card) {
     for (int slot = 0; slot < 17; ++slot)
       if (hand().GetCard(0, slot) == card) return slot;
-    return -2;
+    return kNone;
   }
 
   void OnPump() {
@@ -96,7 +96,7 @@ class FlowTest : public CoreFixture {
       // A command that raised a flow flag leaves the table without a
       // selection: the window answers again only when the flow waits anew.
       clsEngine& e = engine();
-      if (table().m_flgNotSelected && (e.HandInterrupted() || e.m_flgUndoPlay || e.m_flgPlayout)) Select(-2);
+      if (table().m_flgNotSelected && (e.HandInterrupted() || e.m_flgUndoPlay || e.m_flgPlayout)) Select(kSelectNone);
       return;
     }
     const GameState state = engine().m_GameState;
@@ -110,7 +110,7 @@ class FlowTest : public CoreFixture {
       Select(bid);
     } else if (state == GameState::NewHand) {
       ++redealClicks;
-      Select(-2);
+      Select(kSelectNone);
     } else if (state == GameState::NewPass) {
       ++passTurns;
       // Discard the kitty itself, then confirm.

@@ -19,12 +19,12 @@ class GameEndTest : public FlowTest {
 };
 
 TEST_F(GameEndTest, OurSideWinningCountsAWinAgainstBothOpponents) {
-  sc().SetScore(200, 520);
-  sc().SetScore(100, 300);
-  engine().EndOfGame(200, 520, 300, "scorelimit");
+  sc().SetScore(kSideNorthSouth, 520);
+  sc().SetScore(kSideWestEast, 300);
+  engine().EndOfGame(kSideNorthSouth, 520, 300, "scorelimit");
 
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], "  " + clsScorecard::GetName(200, PlayerNames(players())) +
+  EXPECT_EQ(host.messages[0], "  " + clsScorecard::GetName(kSideNorthSouth, PlayerNames(players())) +
                                   " won this game \r\n520 to 300!\r\n\r\nTester has now won 1 out of 1 solo games.");
   EXPECT_TRUE(Sounded(1));
   EXPECT_EQ(Stat("-Wins"), "1");
@@ -35,21 +35,21 @@ TEST_F(GameEndTest, OurSideWinningCountsAWinAgainstBothOpponents) {
 }
 
 TEST_F(GameEndTest, AShutOutLossCountsTwiceAndNamesTheLosingScore) {
-  sc().SetScore(200, -510);
-  sc().SetScore(100, 0);
+  sc().SetScore(kSideNorthSouth, -510);
+  sc().SetScore(kSideWestEast, 0);
   // Not a shut-out by score: we are below the losing score.
-  engine().EndOfGame(100, -510, 0, "scorelimit");
+  engine().EndOfGame(kSideWestEast, -510, 0, "scorelimit");
   ASSERT_EQ(host.messages.size(), 1u);
-  const std::string them = clsScorecard::GetName(100, PlayerNames(players()));
+  const std::string them = clsScorecard::GetName(kSideWestEast, PlayerNames(players()));
   EXPECT_EQ(host.messages[0].rfind("  " + them + " won this game \r\n0 to -510 (below -500)!", 0), 0u)
       << host.messages[0];
   EXPECT_TRUE(Sounded(2));
   EXPECT_EQ(Stat("-Losses"), "1");
   EXPECT_EQ(Stat("-LostTo" + Pers(1)), "1");
 
-  sc().SetScore(200, 0);
-  sc().SetScore(100, 510);
-  engine().EndOfGame(100, 0, 510, "scorelimit");
+  sc().SetScore(kSideNorthSouth, 0);
+  sc().SetScore(kSideWestEast, 510);
+  engine().EndOfGame(kSideWestEast, 0, 510, "scorelimit");
   EXPECT_EQ(Stat("-Losses"), "3");
   EXPECT_EQ(Stat("-GamesPlayed"), "3");
 }
@@ -69,13 +69,13 @@ TEST_F(GameEndTest, CutthroatNamesEveryPlayingSeatsScore) {
 
 TEST_F(GameEndTest, AComputerPlayoutGameEndsWithoutMessageOrSound) {
   engine().m_flgPlayoutGame = true;
-  sc().SetScore(200, 500);
+  sc().SetScore(kSideNorthSouth, 500);
   sc().SetScore(100, 120);
-  engine().EndOfGame(200, 500, 100, "scorelimit");
+  engine().EndOfGame(kSideNorthSouth, 500, 100, "scorelimit");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(host.Sounds().empty());
   EXPECT_EQ(Stat("-Wins"), "1");
-  EXPECT_EQ(engine().LastWinner(), 200);
+  EXPECT_EQ(engine().LastWinner(), kSideNorthSouth);
 }
 
 TEST_F(GameEndTest, HostileCountersInTheStoreCountOnFromASaneCeiling) {
@@ -85,9 +85,9 @@ TEST_F(GameEndTest, HostileCountersInTheStoreCountOnFromASaneCeiling) {
   host.Store().SaveSetting("Statistics", "Tester-Losses", "-2147483648");
   host.Store().SaveSetting("Statistics", "Tester-GamesPlayed", "99999999999999999999");
   host.Store().SaveSetting("Statistics", "Tester-WonTo" + Pers(1), "9223372036854775807");
-  sc().SetScore(200, 520);
-  sc().SetScore(100, 300);
-  engine().EndOfGame(200, 520, 300, "scorelimit");
+  sc().SetScore(kSideNorthSouth, 520);
+  sc().SetScore(kSideWestEast, 300);
+  engine().EndOfGame(kSideNorthSouth, 520, 300, "scorelimit");
 
   EXPECT_EQ(Stat("-Wins"), next);
   EXPECT_EQ(Stat("-Losses"), "0");
@@ -98,7 +98,7 @@ TEST_F(GameEndTest, HostileCountersInTheStoreCountOnFromASaneCeiling) {
       << host.messages[0];
 
   // Read back, the counters stay at the ceiling however often they count on.
-  engine().EndOfGame(200, 520, 300, "scorelimit");
+  engine().EndOfGame(kSideNorthSouth, 520, 300, "scorelimit");
   EXPECT_EQ(Stat("-Wins"), next);
   EXPECT_EQ(Stat("-WonTo" + Pers(1)), next);
 }
@@ -110,8 +110,8 @@ TEST_F(GameEndTest, ATiedGameGoesOnAndSaysWhyUnlessPlayedOut) {
   for (const bool playout : {false, true}) {
     host.messages.clear();
     engine().m_flgPlayoutGame = playout;
-    sc().SetScore(200, 520);
-    sc().SetScore(100, 520);
+    sc().SetScore(kSideNorthSouth, 520);
+    sc().SetScore(kSideWestEast, 520);
     EXPECT_FALSE(engine().DecideGameEnd().over) << playout;
     EXPECT_EQ(host.messages, playout ? std::vector<std::string>{} : std::vector<std::string>{tie}) << playout;
   }

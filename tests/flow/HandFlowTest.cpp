@@ -51,7 +51,7 @@ TEST_F(HandFlowTest, AHandRunsFromTheDealThroughBiddingExchangeAndPlayToTheScore
       << engine().m_strPassedCards2;
   EXPECT_EQ(playTurns, 10);
   EXPECT_EQ(tc().GetAllTaken(), 10);
-  EXPECT_EQ(std::abs(sc().GetScore(200)), kTenNoTrump);
+  EXPECT_EQ(std::abs(sc().GetScore(kSideNorthSouth)), kTenNoTrump);
   EXPECT_EQ(host.Store().GetSetting("Statistics", "Tester-Hands"), "1");
   // The hand is over: nobody holds cards.
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(hand().CountCards(seat), 0);

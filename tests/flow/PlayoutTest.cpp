@@ -26,8 +26,8 @@ TEST_P(PlayoutTest, AWholeGameRunsToItsEnd) {
   const int end = sc().m_iGameEndScore, losing = sc().m_iNegGameEndScore;
   const int winner = engine().LastWinner();
   if (sc().m_flgIsTeams) {
-    ASSERT_TRUE(winner == 100 || winner == 200) << winner;
-    const int ours = sc().GetScore(winner), theirs = sc().GetScore(winner == 200 ? 100 : 200);
+    ASSERT_TRUE(winner == kSideWestEast || winner == kSideNorthSouth) << winner;
+    const int ours = sc().GetScore(winner), theirs = sc().GetScore(winner == kSideNorthSouth ? kSideWestEast : kSideNorthSouth);
     EXPECT_GT(ours, theirs);
     EXPECT_TRUE(ours >= end || theirs <= losing) << ours << " to " << theirs;
   } else {
