@@ -6,7 +6,7 @@
 
 namespace fh {
 
-clsHand::clsHand(const ContractSuits& contract, PlayPhase& phase) : m_contract(contract), m_phase(phase) {
+clsHand::clsHand(const ContractSuits& contract, const PlayPhase& phase) : m_contract(contract), m_phase(phase) {
   ClearCards();
   m_selection.fill(kNoCard);
   for (Row& row : m_passed) row.fill(kNoCard);
@@ -92,20 +92,18 @@ void clsHand::RestoreCards() {
   SortHands();
 }
 
-bool clsHand::AddCard(int seat, int card) {
-  if (!ValidSeat(seat) || !IsCardCode(card)) return false;
+clsHand::AddResult clsHand::AddCard(int seat, int card) {
+  if (!ValidSeat(seat) || !IsCardCode(card)) return AddResult::NotACard;
   // A card already held stays single, even when it lies after an empty slot.
-  if (HasCardValue(seat, card)) return true;
+  if (HasCardValue(seat, card)) return AddResult::AlreadyHeld;
   for (int& slot : m_hands[seat]) {
     if (slot == kNoCard) {
       slot = card;
       Touch(seat);
-      return true;
+      return AddResult::Added;
     }
   }
-  // A full hand asks for a new deal rather than losing the card.
-  m_phase.m_flgRedealHand = true;
-  return false;
+  return AddResult::HandFull;
 }
 
 void clsHand::SetKittyCard(int slot, int card) {

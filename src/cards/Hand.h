@@ -31,9 +31,8 @@ class clsHand {
   // GetCard(seat, kKittySlotBase + k) reads kitty slot k.
   static constexpr int kKittySlotBase = 1000;
 
-  // `phase` is written only to ask for a new deal when a card finds its
-  // hand full (AddCard).
-  clsHand(const ContractSuits& contract, PlayPhase& phase);
+  // `phase` says where the game stands (the kitty exchange, a replay).
+  clsHand(const ContractSuits& contract, const PlayPhase& phase);
   void UseDeckRules(const DeckRules& deckRules) { m_deckRules = &deckRules; }
   void UseSeatRoster(const SeatRoster& seats) { m_seats = &seats; }
 
@@ -72,9 +71,11 @@ class clsHand {
   // Back to the hands as dealt, sorted. (The cards played so far go back to
   // their hands through the playfield, which knows the tricks.)
   void RestoreCards();
-  // Puts a card into the seat's first empty slot. False for no card or a
-  // full hand; a full hand also asks for a new deal rather than losing it.
-  bool AddCard(int seat, int card);
+  // What AddCard did with the card; NotACard also stands for no seat.
+  enum class AddResult { Added, AlreadyHeld, NotACard, HandFull };
+  // Puts a card into the seat's first empty slot. A full hand keeps its
+  // cards and says so: the game deals again rather than lose the card.
+  AddResult AddCard(int seat, int card);
   void SetKittyCard(int slot, int card);
   int GetKittyCard(int slot) const { return ValidKittySlot(slot) ? m_kitty[slot] : kNoCard; }
   int GetKittySize() const;
@@ -221,7 +222,7 @@ class clsHand {
   const SeatSummary& ContractSummary(int seat) const;
 
   const ContractSuits& m_contract;
-  PlayPhase& m_phase;
+  const PlayPhase& m_phase;
   const DeckRules* m_deckRules = nullptr;
   const SeatRoster* m_seats = nullptr;
   std::array<Hand, kSeatCount> m_hands{};

@@ -39,7 +39,10 @@ int clsEngine::ComputerPlay(int seat) {
 void clsEngine::UndoCardPlay(int& result) {
   m_flgUndoPlay = false;
   if (m_core.playfield->GetRound() <= 1) return;
-  result = m_core.playfield->UndoLastRound(0);
+  const clsPlayfield::Undone undone = m_core.playfield->UndoLastRound(0);
+  // A card that finds its hand full asks for a new deal rather than being lost.
+  if (undone.handFull) m_flgRedealHand = true;
+  result = undone.leader;
   m_core.hand->SetCardPopup(-1);
   m_core.table->RefreshView();
 }

@@ -174,6 +174,9 @@ class clsEngine : public PlayPhase {
   bool HumanTurn(int selected, int& slot, int& result);
   int ComputerPlay(int seat);
   void UndoCardPlay(int& result);
+  // The cards played go back to their hands (once every round is played,
+  // the hands as dealt).
+  void ReturnPlayedCards();
   // A practice command is allowed, and confirmed when practice asks first.
   bool PracticeAllowed(const std::string& question);
 };

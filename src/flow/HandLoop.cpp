@@ -199,7 +199,7 @@ void clsEngine::NewPlay() {
     if (m_flgReplayToRound && hand.CountCards(0) == 1) EndReplayToRound();
     leader = NewTrick(leader);
     if (m_flgRebidHand || m_flgRedealHand || m_flgReplayHand) {
-      if (!pf.ReturnPlayedCards()) hand.RestoreCards();
+      ReturnPlayedCards();
       return;
     }
     if (m_flgNewGame) return;
@@ -207,6 +207,13 @@ void clsEngine::NewPlay() {
   // 7.
   hand.m_iHighLight = kNone;
   EndOfHand();
+}
+
+void clsEngine::ReturnPlayedCards() {
+  const clsPlayfield::CardsBack back = m_core.playfield->ReturnPlayedCards();
+  // A card that finds its hand full asks for a new deal rather than being lost.
+  if (back == clsPlayfield::CardsBack::HandFull) m_flgRedealHand = true;
+  if (back == clsPlayfield::CardsBack::NoneLeft) m_core.hand->RestoreCards();
 }
 
 void clsEngine::EndOfHand() {
@@ -230,7 +237,7 @@ void clsEngine::EndOfHand() {
   const bool wasViewing = hand.m_flgViewCards;
   if (!m_flgPlayoutGame) {
     m_core.table->SetStatbarText("The hand is complete.  Viewing all cards for analysis.");
-    if (!m_core.playfield->ReturnPlayedCards()) hand.RestoreCards();
+    ReturnPlayedCards();
     hand.m_flgViewCards = true;
     m_core.table->RefreshView();
     if (m_flgReplayToRound) return;

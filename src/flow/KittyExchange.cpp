@@ -193,7 +193,8 @@ void clsEngine::ApplyKittyExchange() {
     return;
   }
   // 4.
-  for (int card : kept) hand.AddCard(maker, card);
+  for (int card : kept)
+    if (hand.AddCard(maker, card) == clsHand::AddResult::HandFull) m_flgRedealHand = true;
   // 5.
   m_strPassedCards2 = GetSeatName(maker) + " discarded " + CardTexts(discards) + ".";
   // 6.

@@ -182,18 +182,21 @@ bool clsPlayfield::SuitTrumpedByThem(int suit, int seat) const {
   return !teams && failed(2);
 }
 
-void clsPlayfield::ReturnCard(int seat) {
-  if (!IsSeat(seat)) return;
-  if (m_iTrick[seat] != kNoCard) m_hands.AddCard(seat, m_iTrick[seat]);
+bool clsPlayfield::ReturnCard(int seat) {
+  if (!IsSeat(seat)) return false;
+  const bool handFull =
+      m_iTrick[seat] != kNoCard && m_hands.AddCard(seat, m_iTrick[seat]) == clsHand::AddResult::HandFull;
   m_iTrick[seat] = kNoCard;
   if (IsHistoryRound(m_iRound)) m_iHistory[m_iRound][seat] = kNoCard;
   CalcTrickWinner();
+  return handFull;
 }
 
-int clsPlayfield::UndoLastRound(int seat) {
-  if (m_iRound <= 1) return kNone;
+clsPlayfield::Undone clsPlayfield::UndoLastRound(int seat) {
+  Undone undone;
+  if (m_iRound <= 1) return undone;
   for (int s = 0; s < kSeatCount; ++s)
-    if (m_iTrick[s] != kNoCard) ReturnCard(s);
+    if (m_iTrick[s] != kNoCard && ReturnCard(s)) undone.handFull = true;
 
   m_iRound = std::min(m_iRound - 1, kHistoryRounds);
   const int round = m_iRound;
@@ -220,7 +223,7 @@ int clsPlayfield::UndoLastRound(int seat) {
   if (IsSeat(seat)) {
     int s = seat;
     do {
-      ReturnCard(s);
+      if (ReturnCard(s)) undone.handFull = true;
       s = SeatRoster::Wrap(s + 1);
     } while (s != m_iLeader);
     if (seat == m_iLeader) {
@@ -230,17 +233,20 @@ int clsPlayfield::UndoLastRound(int seat) {
   }
   m_hands.SortHands();
   CalcTrickWinner();
-  return m_iLeader;
+  undone.leader = m_iLeader;
+  return undone;
 }
 
-bool clsPlayfield::ReturnPlayedCards() {
-  if (GetRoundsLeft() <= 0) return false;
+clsPlayfield::CardsBack clsPlayfield::ReturnPlayedCards() {
+  if (GetRoundsLeft() <= 0) return CardsBack::NoneLeft;
+  bool handFull = false;
   for (int seat = 0; seat < kSeatCount; ++seat)
-    if (GetCard(seat) != kNoCard) ReturnCard(seat);
+    if (GetCard(seat) != kNoCard && ReturnCard(seat)) handFull = true;
   for (int seat = 0; seat < kSeatCount; ++seat)
-    for (int round = 1; round < m_iRound; ++round) m_hands.AddCard(seat, GetHistory(round, seat));
+    for (int round = 1; round < m_iRound; ++round)
+      if (m_hands.AddCard(seat, GetHistory(round, seat)) == clsHand::AddResult::HandFull) handFull = true;
   m_hands.SortHands();
-  return true;
+  return handFull ? CardsBack::HandFull : CardsBack::Returned;
 }
 
 void clsPlayfield::ClearHand(bool keepPlayedCards) {

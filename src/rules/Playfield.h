@@ -60,12 +60,21 @@ class clsPlayfield {
   int SuitRounds(int suit) const { return suit >= 0 && suit <= kNoTrump ? m_iRoundsLed[suit] : 0; }
   int SuitTrumped(int suit, int seat) const;
   bool SuitTrumpedByThem(int suit, int seat) const;
-  void ReturnCard(int seat);
-  int UndoLastRound(int seat);
+  // Gives the seat's card on the trick back to its hand. True when that hand
+  // was full: the card leaves the trick all the same.
+  bool ReturnCard(int seat);
+  // What UndoLastRound did: the leader of the reopened round (kNone when
+  // there was none to reopen) and whether a card found its hand full.
+  struct Undone {
+    int leader = kNone;
+    bool handFull = false;
+  };
+  Undone UndoLastRound(int seat);
   // Gives the cards of the current trick and of the rounds played back to
-  // their hands, and sorts the hands. False, and nothing given back, once
-  // every round has been played.
-  bool ReturnPlayedCards();
+  // their hands, and sorts the hands. NoneLeft, and nothing given back, once
+  // every round has been played; HandFull when a card found its hand full.
+  enum class CardsBack { NoneLeft, Returned, HandFull };
+  CardsBack ReturnPlayedCards();
   // Starts a hand's history; `keepPlayedCards` keeps the cards of the
   // rounds for a replay that plays them again.
   void ClearHand(bool keepPlayedCards = false);

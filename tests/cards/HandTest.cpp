@@ -212,22 +212,26 @@ TEST_F(HandTest, TextFormsOfHandAndKitty) {
 }
 
 TEST_F(HandTest, AddCardFillsTheFirstGapAndNeverDuplicates) {
+  using Result = clsHand::AddResult;
   Give(1, "AS,KS,QS");
   hands.SetCard(1, 1, kNoCard);
-  EXPECT_TRUE(hands.AddCard(1, CardFromText("2H")));
+  EXPECT_EQ(hands.AddCard(1, CardFromText("2H")), Result::Added);
   EXPECT_EQ(hands.GetCard(1, 1), CardFromText("2H"));
-  EXPECT_TRUE(hands.AddCard(1, CardFromText("2H")));
+  EXPECT_EQ(hands.AddCard(1, CardFromText("2H")), Result::AlreadyHeld);
   hands.SetCard(1, 0, kNoCard);
-  EXPECT_TRUE(hands.AddCard(1, CardFromText("QS")));  // held after the gap
+  EXPECT_EQ(hands.AddCard(1, CardFromText("QS")), Result::AlreadyHeld);  // held after the gap
   EXPECT_EQ(hands.GetCardsString(1), "2H,QS,");
-  EXPECT_FALSE(hands.AddCard(1, kNoCard));
-  EXPECT_FALSE(phase.m_flgRedealHand);
+  EXPECT_EQ(hands.AddCard(1, kNoCard), Result::NotACard);
+  EXPECT_EQ(hands.AddCard(kNone, CardFromText("3H")), Result::NotACard);
 }
 
-TEST_F(HandTest, AddCardToAFullHandAsksForARedeal) {
+TEST_F(HandTest, AFullHandKeepsItsCardsAndReportsItself) {
   for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) hands.SetCard(2, slot, slot);
-  EXPECT_FALSE(hands.AddCard(2, kHighJoker));
-  EXPECT_TRUE(phase.m_flgRedealHand);
+  EXPECT_EQ(hands.AddCard(2, kHighJoker), clsHand::AddResult::HandFull);
+  EXPECT_FALSE(hands.HasCardValue(2, kHighJoker));
+  EXPECT_EQ(hands.CountCards(2), clsHand::kMaxCardsInHand);
+  // Asking for a new deal is the game's decision, not the hand's.
+  EXPECT_FALSE(phase.m_flgRedealHand);
 }
 
 TEST_F(HandTest, SetCardDealtRefusesASlotBeyondTheHand) {

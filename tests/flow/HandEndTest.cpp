@@ -55,5 +55,21 @@ TEST_F(HandEndTest, TheScoresChangeAndTheOutcomeSoundsUnlessPlayedOut) {
   }
 }
 
+// The cards go back to the hands for the look at the finished hand; one that
+// finds its hand full makes the game deal again rather than lose it.
+TEST_F(HandEndTest, ACardThatFindsItsHandFullAsksForANewDeal) {
+  for (const bool full : {false, true}) {
+    engine().m_flgRedealHand = false;
+    Played(kSouth, 200, {4, 2, 3, 1});
+    hand().ClearCards();
+    if (full)
+      for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) hand().SetCard(kWest, slot, slot);
+    pf().ClearHand();
+    pf().AddCard(kWest, kHighJoker);
+    engine().EndOfHand();
+    EXPECT_EQ(engine().m_flgRedealHand, full) << full;
+  }
+}
+
 }  // namespace
 }  // namespace fh::test

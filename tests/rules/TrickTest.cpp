@@ -195,7 +195,7 @@ TEST_F(Trick, ReturnPlayedCardsTakesBackTricksAndTheCurrentTrick) {
   hands().SetCard(0, 1, kNoCard);
   trick().AddCard(0, led);
 
-  EXPECT_TRUE(trick().ReturnPlayedCards());
+  EXPECT_EQ(trick().ReturnPlayedCards(), clsPlayfield::CardsBack::Returned);
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_EQ(hands().CountCards(seat), 2) << seat;
     EXPECT_TRUE(hands().HasCardValue(seat, MakeCard(kAce, seat))) << seat;
@@ -210,7 +210,7 @@ TEST_F(Trick, NothingIsReturnedOnceEveryRoundIsPlayed) {
     Lay(0, {"2C", "3C", "4C", "5C"});
     Close();
   }
-  EXPECT_FALSE(trick().ReturnPlayedCards());
+  EXPECT_EQ(trick().ReturnPlayedCards(), clsPlayfield::CardsBack::NoneLeft);
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(hands().CountCards(seat), 0) << seat;
 }
 
@@ -220,11 +220,23 @@ TEST_F(Trick, ReturnCardGivesItBack) {
   trick().AddCard(1, C("KH"));
   trick().AddCard(0, C("AH"));
   trick().SetHistory(1, 0, C("AH"));
-  trick().ReturnCard(0);
+  EXPECT_FALSE(trick().ReturnCard(0));
   EXPECT_EQ(trick().GetCard(0), kNoCard);
   EXPECT_EQ(trick().GetHistory(1, 0), kNoCard);
   EXPECT_TRUE(hands().HasCardValue(0, C("AH")));
   EXPECT_EQ(trick().TrickWinner(), 1);
+}
+
+TEST_F(Trick, ACardGoingBackToAFullHandIsReported) {
+  SetTrump(kSpades);
+  for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) hands().SetCard(1, slot, slot);
+  trick().ClearHand();
+  trick().AddCard(1, kHighJoker);
+  EXPECT_EQ(trick().ReturnPlayedCards(), clsPlayfield::CardsBack::HandFull);
+  EXPECT_FALSE(hands().HasCardValue(1, kHighJoker));
+  trick().AddCard(1, kLowJoker);
+  EXPECT_TRUE(trick().ReturnCard(1));
+  EXPECT_EQ(trick().GetCard(1), kNoCard);
 }
 
 class TakeBack : public Trick {
@@ -246,7 +258,7 @@ class TakeBack : public Trick {
 
 TEST_F(TakeBack, NothingToTakeBackInTheFirstRound) {
   Play(0, "AS");
-  EXPECT_EQ(trick().UndoLastRound(0), kNone);
+  EXPECT_EQ(trick().UndoLastRound(0).leader, kNone);
   EXPECT_EQ(trick().GetCard(0), C("AS"));
 }
 
@@ -264,7 +276,7 @@ TEST_F(TakeBack, SouthLedThePreviousTrick) {
   Play(3, "5C");
   Play(0, "2C");
 
-  EXPECT_EQ(trick().UndoLastRound(0), 0);
+  EXPECT_EQ(trick().UndoLastRound(0).leader, 0);
   EXPECT_EQ(trick().GetRound(), 1);
   EXPECT_EQ(trick().PlayedCards(), 0);
   EXPECT_EQ(trick().m_iSuitLed, kNone);
@@ -285,7 +297,7 @@ TEST_F(TakeBack, OnlyTheCardsFromTheGivenSeatOnGoBack) {
   trick().SetLeader(3);
   Play(3, "TD");
 
-  EXPECT_EQ(trick().UndoLastRound(0), 1);
+  EXPECT_EQ(trick().UndoLastRound(0).leader, 1);
   EXPECT_EQ(trick().GetRound(), 1);
   EXPECT_EQ(trick().GetCard(0), kNoCard);
   EXPECT_EQ(trick().GetCard(1), C("KS"));
@@ -311,7 +323,7 @@ TEST_F(TakeBack, ADeclaredJokerLeadGetsItsSuitBack) {
   contract().ResetJokerSuit();
   EXPECT_EQ(trick().SuitTrumped(kClubs, 0), 1);
 
-  EXPECT_EQ(trick().UndoLastRound(0), 1);
+  EXPECT_EQ(trick().UndoLastRound(0).leader, 1);
   EXPECT_EQ(trick().m_iSuitLed, kClubs);
   EXPECT_EQ(contract().m_iJokerSuit, kClubs);
   EXPECT_EQ(trick().SuitTrumped(kClubs, 0), 0);
