@@ -157,6 +157,11 @@ class clsHand {
     return RebuildSummary(seat, trump, jokerSuit);
   }
 
+  // The same for the seat as if the cards of `leaveOut` were gone: a what-if
+  // question that leaves the hand as it is. Worked out afresh on each call
+  // (its version is 0, never current); a seat outside 0..3 holds nothing.
+  SeatSummary SummaryWithout(int seat, CardSet leaveOut, int trump, int jokerSuit) const;
+
   // The Farmer's hand check after a deal (HandRedeal.cpp): no Ace, no face
   // card, no bower and no joker among slots 0..9.
   bool IsFarmersHand(int seat) const;
@@ -218,6 +223,9 @@ class clsHand {
   }
   void RebuildHeldMask(int seat) const;
   const SeatSummary& RebuildSummary(int seat, int trump, int jokerSuit) const;
+  // What a summary says of the cards of `hand` that are not in `leaveOut`
+  // (all but its version, trump and joker suit).
+  void FillSummary(SeatSummary& sum, const Hand& hand, CardSet leaveOut, int trump, int jokerSuit) const;
   // The summary under the contract's trump and joker suit.
   const SeatSummary& ContractSummary(int seat) const;
 

@@ -77,6 +77,23 @@ const clsHand::CardKeys& clsHand::KeysFor(int trump, int jokerSuit) const {
 // The computer players ask these many times per decision over the same
 // hands: read the seat once and keep the result while nothing changes.
 const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jokerSuit) const {
+  SeatSummary& sum = m_summaries[seat];
+  FillSummary(sum, m_hands[seat], 0, trump, jokerSuit);
+  sum.version = m_versions[seat];
+  sum.trump = trump;
+  sum.jokerSuit = jokerSuit;
+  return sum;
+}
+
+clsHand::SeatSummary clsHand::SummaryWithout(int seat, CardSet leaveOut, int trump, int jokerSuit) const {
+  SeatSummary sum;
+  sum.trump = trump;
+  sum.jokerSuit = jokerSuit;
+  if (ValidSeat(seat)) FillSummary(sum, m_hands[seat], leaveOut, trump, jokerSuit);
+  return sum;
+}
+
+void clsHand::FillSummary(SeatSummary& sum, const Hand& hand, CardSet leaveOut, int trump, int jokerSuit) const {
   const CardKeys& keys = KeysFor(trump, jokerSuit);
   // Index 5 of the suits and 6 of the counting suits take what counts nowhere.
   std::array<int, 7> counted{};
@@ -87,12 +104,12 @@ const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jok
   int high = kNoCard, low = kNoCard, lowPlain = kNoCard;
   // Every rank lies between these, so the first card always takes the lead.
   int highRank = -1000, lowRank = 1000, lowPlainRank = 1000;
-  SeatSummary& sum = m_summaries[seat];
-  const Hand& hand = m_hands[seat];
   for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
     const int card = hand[slot];
     if (card == kNoCard) continue;
-    const CardKey key = card >= 0 && card <= kHighJoker ? keys[card] : KeyOf(card, trump, jokerSuit);
+    const bool known = card >= 0 && card <= kHighJoker;
+    if (known && ((leaveOut >> card) & 1u)) continue;
+    const CardKey key = known ? keys[card] : KeyOf(card, trump, jokerSuit);
     if (slot < kCountedSlots) {
       ++counted[5];
       ++counted[key.counted];
@@ -116,9 +133,6 @@ const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jok
       lowPlainRank = key.rank;
     }
   }
-  sum.version = m_versions[seat];
-  sum.trump = trump;
-  sum.jokerSuit = jokerSuit;
   std::copy_n(counted.begin(), 6, sum.counted.begin());
   std::copy_n(countedRanks.begin(), 5, sum.countedRanks.begin());
   sum.count = count;
@@ -128,7 +142,6 @@ const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jok
   sum.high = high;
   sum.low = low;
   sum.lowPlain = lowPlain;
-  return sum;
 }
 
 int clsHand::SuitCount(int seat, int suit) const {

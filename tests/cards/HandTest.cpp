@@ -335,6 +335,44 @@ TEST_F(HandTest, HighestNotPlayedLooksAtEveryPlayingHand) {
   EXPECT_FALSE(hands.HighestNotPlayed(kNoCard));
 }
 
+TEST_F(HandTest, SummaryWithoutLeavesOutTheGivenCardsAndKeepsTheHand) {
+  Trump(kSpades);
+  Give(2, "AS,JC,LJ,KH,2D,9S");
+  struct Case {
+    const char* leaveOut;  // card texts
+    const char* high;
+    const char* low;
+    const char* lowPlain;
+    int count;
+    int spades;  // counted with the bower and the joker
+  };
+  const Case cases[] = {
+      {"", "LJ", "2D", "2D", 6, 4},
+      {"LJ", "JC", "2D", "2D", 5, 3},
+      {"LJ,JC,2D", "AS", "9S", "KH", 3, 2},
+      {"AS,JC,LJ,9S", "KH", "2D", "2D", 2, 0},
+      {"QH,3C", "LJ", "2D", "2D", 6, 4},  // cards the seat does not hold change nothing
+  };
+  const auto card = [](const char* text) { return *text ? CardFromText(text) : kNoCard; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leaveOut);
+    CardSet leaveOut = 0;
+    for (const std::string& text : Split(c.leaveOut, ','))
+      if (!text.empty()) leaveOut |= CardBit(CardFromText(text));
+    const clsHand::SeatSummary sum = hands.SummaryWithout(2, leaveOut, kSpades, kSpades);
+    EXPECT_EQ(sum.high, card(c.high));
+    EXPECT_EQ(sum.low, card(c.low));
+    EXPECT_EQ(sum.lowPlain, card(c.lowPlain));
+    EXPECT_EQ(sum.count, c.count);
+    EXPECT_EQ(sum.counted[kSpades], c.spades);
+  }
+  // The hand and its own summary stay whole.
+  EXPECT_EQ(Held(2), "AS,JC,LJ,KH,2D,9S,");
+  EXPECT_EQ(hands.Summary(2, kSpades, kSpades).high, CardFromText("LJ"));
+  EXPECT_EQ(hands.SuitCount(2, kSpades), 4);
+  EXPECT_EQ(hands.SummaryWithout(kNone, 0, kSpades, kSpades).count, 0);
+}
+
 TEST_F(HandTest, RestoreCardsBringsBackTheDealtHands) {
   Trump(kNone);
   Give(0, "AS,KS,QS");
