@@ -54,6 +54,13 @@ inline const clsHand::SeatSummary& SeatOf(const AIGame& game, int seat) {
   return game.hand->Summary(seat, game.trickcard->m_iTrumpsuit, game.trickcard->m_iJokerSuit);
 }
 
+// The seat's cards under the contract as if the cards of `leaveOut` were
+// gone: a what-if question that leaves the hand as it is.
+inline clsHand::SeatSummary SeatWithout(const AIGame& game, int seat, CardSet leaveOut) {
+  return game.hand->SummaryWithout(seat, leaveOut, game.trickcard->m_iTrumpsuit, game.trickcard->m_iJokerSuit);
+}
+constexpr CardSet kJokers = CardBit(kLowJoker) | CardBit(kHighJoker);
+
 // clsHand::SuitCount, read inline: the counted slots, the bowers and
 // jokers with the trump.
 inline int CountedSuit(const AIGame& game, int seat, int suit) {

@@ -146,10 +146,7 @@ int clsAIEuchre::DecidePlay(PlayContext& ctx) {
     int card = sh.PickHighestInRun(seat, PickLeadCard(seat));
     if (ctx.trump == kNoTrump && !ctx.misere && JokersInDeck(m_game) > 0 && IsJoker(card)) {
       // A joker led in No Trump belongs to no suit; lead the best other card.
-      HideGuard guard(m_game);
-      guard.HideCard(seat, kLowJoker);
-      guard.HideCard(seat, kHighJoker);
-      const int other = sh.PickHighRank(seat, kAnySuit);
+      const int other = SeatWithout(m_game, seat, kJokers).high;
       if (other != kNoCard) card = other;
     }
     if (card == kNoCard) {
