@@ -1,6 +1,8 @@
 // Which trump to play, which card to throw away, and the count of sure
 // tricks that drives concessions.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "ai/AIDetail.h"
 #include "ai/AIEuchre.h"
@@ -9,6 +11,25 @@
 namespace fh {
 
 using namespace ai;
+
+namespace {
+
+// The highest effective rank of a suit among the cards on the table and the
+// counted slots of the other playing seats (as HighestNotPlayed reads
+// them); -1 when there is none.
+int HighestRankElsewhere(const AIGame& game, int seat, int suit) {
+  int highest = -1;
+  for (int other = 0; other < kSeatCount; ++other) {
+    const int card = game.playfield->GetCard(other);
+    if (card != kNoCard && ESuit(game, card) == suit) highest = std::max(highest, ERank(game, card));
+    if (other == seat || game.player->IsNotPlaying(other)) continue;
+    const std::uint32_t ranks = SeatOf(game, other).countedRanks[suit];
+    if (ranks != 0) highest = std::max(highest, 31 - std::countl_zero(ranks));
+  }
+  return highest;
+}
+
+}  // namespace
 
 int clsAIEuchre::PickTrumpCard(int seat) {
   if (seat < 0 || seat > 3) return kNoCard;
@@ -323,11 +344,9 @@ int clsAIEuchre::GuaranteedWinCards(int seat, bool concede) {
       --count;
   } else {
     count = n - (allTrumps - n);
-    HideGuard guard(m_game);
-    for (int tt = sh.PickHighRank(seat, t); tt != kNoCard && sh.HighestNotPlayed(tt); tt = sh.PickHighRank(seat, t)) {
-      ++count;
-      guard.HideCard(seat, tt);
-    }
+    // The seat's trumps above every trump left in the other hands and on
+    // the table win for sure.
+    count += std::popcount(RanksAbove(SeatOf(m_game, seat).ranks[t], HighestRankElsewhere(m_game, seat, t)));
     // The length and the top trumps overlap: never more sure trump tricks
     // than trumps held.
     count = std::min(count, n);
