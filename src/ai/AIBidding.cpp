@@ -1,5 +1,6 @@
 // Bidding: scoring the suits, estimating tricks and choosing the bid.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "ai/AIDetail.h"
@@ -179,7 +180,6 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
   if (seat < 0 || suit < 0 || suit > 4) return 0;
   if (suit == kNoTrump) return -EstimateNoTrumpTricks(seat);
   clsHand& hand = *m_game.hand;
-  clsAIShared& sh = *m_game.aiShared;
   const bool jokerDeck = JokersInDeck(m_game) > 0;
   const bool rb = hand.HasCard(seat, suit, kJack);
   const bool lb = hand.HasCard(seat, (suit + 2) % 4, kJack);
@@ -187,14 +187,13 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
   int nt = compareNT ? EstimateNoTrumpTricks(seat) : -99;
   int cnt = CountedSuit(m_game, seat, suit) + (jk ? 1 : 0);
 
-  // The joker is counted once in cnt and left out of the rank counts.
-  HideGuard guard(m_game);
-  guard.HideCard(seat, kLowJoker);
-  guard.HideCard(seat, kHighJoker);
-  const auto above = [&](int r) { return sh.AboveRankCount(seat, suit, r); };
-  const auto below = [&](int r) { return sh.BelowRankCount(seat, suit, r); };
-  const bool hasVoid = sh.ShortSuitCount(seat) == 0;
-  const bool shortSide = sh.ShortSuitCount(seat) <= 1;
+  // The joker is counted once in cnt and left out of the rest: the hand is
+  // read as if the jokers were gone.
+  const clsHand::SeatSummary view = SeatWithout(m_game, seat, kJokers);
+  const auto above = [&](int r) { return std::popcount(RanksAbove(view.ranks[suit], r)); };
+  const auto below = [&](int r) { return std::popcount(RanksBelow(view.ranks[suit], r)); };
+  const bool hasVoid = ShortestCount(view) == 0;
+  const bool shortSide = ShortestCount(view) <= 1;
 
   int t = 0;
   const int strong = (rb ? 1 : 0) + (jk ? 1 : 0) + (lb ? 1 : 0) + (jokerDeck ? 0 : 1);
@@ -219,7 +218,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
     t = above(kQueen) + (lb ? 1 : 0) + (rb ? 1 : 0);
     if (!hasVoid && cnt == 3 && !lb && !jk) --t;
     if (!hasVoid && !rb) --t;
-    if (sh.LongestSuit(seat) == suit && cnt >= 5) t = below(kQueen) / 2;
+    if (LongestSuitOf(view) == suit && cnt >= 5) t = below(kQueen) / 2;
   }
 
   if (sideTricks && t >= 1) {
@@ -228,7 +227,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
       if (s == suit) continue;
       if (hand.HasCard(seat, s, kAce)) {
         for (int r = kAce; r >= 0 && hand.HasCard(seat, s, r); --r) ++side;
-      } else if (hand.HasCard(seat, s, kKing) && CountedSuit(m_game, seat, s) >= 2) {
+      } else if (hand.HasCard(seat, s, kKing) && view.counted[s] >= 2) {
         ++side;
       }
     }
@@ -236,7 +235,7 @@ int clsAIEuchre::EstimateTricks(int seat, int suit, bool compareNT) {
     t = std::min(t + side, 10);
   }
 
-  if (t >= cnt && sh.SuitMean(seat, suit) < 6.0f) t = cnt - 1;
+  if (t >= cnt && MeanRankOf(view, suit) < 6.0f) t = cnt - 1;
 
   if (jokerDeck && t >= 1 && !jk) {
     if (!shortSide && !rb && !lb) --t;

@@ -1,6 +1,7 @@
 #pragma once
 // Small shared pieces of the computer players' code: quick access to the
 // contract and the trick, and a guard that unhides exactly the cards it hid.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
@@ -79,6 +80,43 @@ inline int SuitCards(const AIGame& game, int seat, int suit) {
 // Whether the masks alone stand for all the seat's cards; otherwise the
 // helpers go through the cards.
 inline bool AllRanked(const clsHand::SeatSummary& view) { return view.ranked; }
+
+// What a seat outside 0..3 reads as: no cards.
+inline const clsHand::SeatSummary kNoSeatCards{};
+inline const clsHand::SeatSummary& SeatOrNone(const AIGame& game, int seat) {
+  return seat >= 0 && seat <= 3 ? SeatOf(game, seat) : kNoSeatCards;
+}
+
+// The shortest and the longest counted suit of 0..3 (the last of equally
+// long ones), and its length.
+inline int ShortestCount(const clsHand::SeatSummary& view) {
+  return std::min({view.counted[0], view.counted[1], view.counted[2], view.counted[3]});
+}
+inline int LongestCount(const clsHand::SeatSummary& view) {
+  return std::max({view.counted[0], view.counted[1], view.counted[2], view.counted[3]});
+}
+inline int LongestSuitOf(const clsHand::SeatSummary& view) {
+  int best = kNone, bestCount = -1;
+  for (int s = 0; s < 4; ++s)
+    if (view.counted[s] >= bestCount) {
+      best = s;
+      bestCount = view.counted[s];
+    }
+  return best;
+}
+// The mean effective rank of a suit (6: all), read from the masks of a
+// summary whose masks stand for all its cards.
+inline float MeanRankOf(const clsHand::SeatSummary& view, int suit) {
+  int n = 0, sum = 0;
+  for (int s = kDiamonds; s <= kNoTrump; ++s) {
+    if (suit != kAnySuit && suit != s) continue;
+    for (std::uint32_t ranks = view.ranks[s]; ranks != 0; ranks &= ranks - 1) {
+      ++n;
+      sum += std::countr_zero(ranks);
+    }
+  }
+  return n ? static_cast<float>(sum) / static_cast<float>(n) : 0.0f;
+}
 
 // The effective ranks of a suit's ranks mask below `rank`, and above it.
 inline std::uint32_t RanksBelow(std::uint32_t ranks, int rank) {

@@ -1,7 +1,6 @@
 // Personality forwarding and the counting helpers.
 #include "ai/AIShared.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "ai/AIDetail.h"
@@ -24,18 +23,8 @@ std::string clsAIShared::GetName(int pers) const { return m_game.bot ? m_game.bo
 int clsAIShared::CardCount(int seat, int suit) const { return SuitCards(m_game, seat, suit); }
 
 float clsAIShared::SuitMean(int seat, int suit) const {
+  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_game, seat))) return MeanRankOf(SeatOf(m_game, seat), suit);
   int n = 0, sum = 0;
-  if (seat >= 0 && seat <= 3 && AllRanked(SeatOf(m_game, seat))) {
-    const clsHand::SeatSummary& view = SeatOf(m_game, seat);
-    for (int s = kDiamonds; s <= kNoTrump; ++s) {
-      if (suit != kAnySuit && suit != s) continue;
-      for (std::uint32_t ranks = view.ranks[s]; ranks != 0; ranks &= ranks - 1) {
-        ++n;
-        sum += std::countr_zero(ranks);
-      }
-    }
-    return n ? static_cast<float>(sum) / static_cast<float>(n) : 0.0f;
-  }
   for (int card : CardsOf(m_game, seat))
     if (suit == kAnySuit || ESuit(m_game, card) == suit) {
       ++n;
@@ -99,32 +88,11 @@ int clsAIShared::AboveRankCount(int seat, int suit, int rank) const {
   return n;
 }
 
-int clsAIShared::ShortSuitCount(int seat) const {
-  if (seat < 0) return 0;
-  int best = 99;
-  for (int s = 0; s < 4; ++s) best = std::min(best, CountedSuit(m_game, seat, s));
-  return best;
-}
+int clsAIShared::ShortSuitCount(int seat) const { return seat < 0 ? 0 : ShortestCount(SeatOrNone(m_game, seat)); }
 
-int clsAIShared::LongSuitCount(int seat) const {
-  if (seat < 0) return 0;
-  int best = 0;
-  for (int s = 0; s < 4; ++s) best = std::max(best, CountedSuit(m_game, seat, s));
-  return best;
-}
+int clsAIShared::LongSuitCount(int seat) const { return seat < 0 ? 0 : LongestCount(SeatOrNone(m_game, seat)); }
 
-int clsAIShared::LongestSuit(int seat) const {
-  if (seat < 0) return kNone;
-  int best = kNone, bestCount = -1;
-  for (int s = 0; s < 4; ++s) {
-    const int c = CountedSuit(m_game, seat, s);
-    if (c >= bestCount) {
-      best = s;
-      bestCount = c;
-    }
-  }
-  return best;
-}
+int clsAIShared::LongestSuit(int seat) const { return seat < 0 ? kNone : LongestSuitOf(SeatOrNone(m_game, seat)); }
 
 int clsAIShared::LongestSuitDealt(int seat) const {
   if (seat < 0) return kNone;
