@@ -61,6 +61,13 @@ inline clsHand::SeatSummary SeatWithout(const AIGame& game, int seat, CardSet le
   return game.hand->SummaryWithout(seat, leaveOut, game.trickcard->m_iTrumpsuit, game.trickcard->m_iJokerSuit);
 }
 constexpr CardSet kJokers = CardBit(kLowJoker) | CardBit(kHighJoker);
+// Every card of an effective suit under the contract.
+inline CardSet CardsOfSuit(const AIGame& game, int suit) {
+  CardSet cards = 0;
+  for (int card = 0; card < kCardCodes; ++card)
+    if (ESuit(game, card) == suit) cards |= CardBit(card);
+  return cards;
+}
 
 // clsHand::SuitCount, read inline: the counted slots, the bowers and
 // jokers with the trump.
@@ -102,6 +109,20 @@ inline int LongestSuitOf(const clsHand::SeatSummary& view) {
       best = s;
       bestCount = view.counted[s];
     }
+  return best;
+}
+// Of the suits 0..3 the seat still holds (counted), the one it was dealt
+// most of (the last of equally long ones).
+inline int LongestDealtOf(const AIGame& game, int seat, const clsHand::SeatSummary& view) {
+  int best = kNone, bestCount = -1;
+  for (int s = 0; s < 4; ++s) {
+    if (view.counted[s] == 0) continue;
+    const int c = game.hand->SuitCountDealt(seat, s);
+    if (c >= bestCount) {
+      best = s;
+      bestCount = c;
+    }
+  }
   return best;
 }
 // The mean effective rank of a suit (6: all), read from the masks of a

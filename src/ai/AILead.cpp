@@ -179,12 +179,15 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
 
   // F. No Trump early leads from the longest suit.
   if (nt && ourContract && round < 3) {
-    HideGuard guard(m_game);
+    // The suits looked at and passed over; the next try reads the hand as
+    // if they were gone.
+    CardSet passedOver = 0;
     for (int tries = 0; tries < 4; ++tries) {
-      const int s = sh.LongestSuitDealt(seat);
+      const clsHand::SeatSummary rest = SeatWithout(m_game, seat, passedOver);
+      const int s = LongestDealtOf(m_game, seat, rest);
       if (s == kNone) break;
       if (held(s) == 1) {
-        const int c = top(kAnySuit);
+        const int c = rest.high;
         return IsJoker(c) ? top(s) : c;
       }
       if (rounds(s) > 0) return top(s);  // "(NT early leads: keep leading):"
@@ -196,9 +199,8 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
         if (honours != 2) return low(s);  // "(NT early leads: lowest in longest and strongest):"
         if (holds(s, kAce) && holds(s, kQueen) && held(s) > 5) return ts;  // "(... AQxxx ...):"
       }
-      guard.HideSuit(seat, s);  // "(NT early leads: AQx, pick another suit to lead):"
+      passedOver |= CardsOfSuit(m_game, s);  // "(NT early leads: AQx, pick another suit to lead):"
     }
-    guard.Restore();
     const int longest = sh.LongestSuit(seat);  // "(pard maker, show our long suit):"
     if (longest >= 0 && held(longest) >= 5) return uh(top(longest)) ? top(longest) : low(longest);
   }

@@ -95,17 +95,7 @@ int clsAIShared::LongSuitCount(int seat) const { return seat < 0 ? 0 : LongestCo
 int clsAIShared::LongestSuit(int seat) const { return seat < 0 ? kNone : LongestSuitOf(SeatOrNone(m_game, seat)); }
 
 int clsAIShared::LongestSuitDealt(int seat) const {
-  if (seat < 0) return kNone;
-  int best = kNone, bestCount = -1;
-  for (int s = 0; s < 4; ++s) {
-    if (CountedSuit(m_game, seat, s) == 0) continue;
-    const int c = m_game.hand->SuitCountDealt(seat, s);
-    if (c >= bestCount) {
-      best = s;
-      bestCount = c;
-    }
-  }
-  return best;
+  return seat < 0 ? kNone : LongestDealtOf(m_game, seat, SeatOrNone(m_game, seat));
 }
 
 int clsAIShared::ShortestSuit(int seat) const {
