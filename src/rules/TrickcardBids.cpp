@@ -92,9 +92,12 @@ std::string clsTrickcard::BidHistoryEntry(int bid) const {
 
 void clsTrickcard::SetBid(int seat, int bid) {
   if (!IsSeat(seat)) return;
-  // The high bidder's pass leaves his bid standing.
+  // The high bidder's pass leaves his bid standing, also when he was marked
+  // as being asked again: the mark gives way to his bid, so the caller sees
+  // that the call changed nothing and records it as a pass.
   if (bid == kBidPass && seat == GetHighBidder()) {
-    m_iMaker = GetHighBidder();
+    if (m_iBid[seat] == kBidChoosing) m_iBid[seat] = m_iHighestBid[seat];
+    m_iMaker = seat;
     return;
   }
   m_iBid[seat] = bid;

@@ -75,12 +75,23 @@ std::string Numbers(const std::vector<std::pair<std::string, int>>& values) {
 std::string RulesJson(const clsScorecard& sc) {
   const std::pair<const char*, std::string> rules[] = {
       {"Team", YesNo(sc.m_flgIsTeams)},
+      {"Bid", YesNo(sc.IsBid())},
       {"CD", std::to_string(sc.GetCardsInDeck())},
+      {"CH", std::to_string(sc.GetCardsInHand())},
       {"Jk", std::to_string(sc.m_iJokers)},
       {"BM", Quote(sc.GetBidMode())},
       {"RB", Quote(sc.GetWhoRebids())},
+      // The combined keys name one of several choices; the switches under
+      // them show every combination.
       {"Mis", Quote(sc.GetMisereChoice())},
+      {"M", YesNo(sc.IsMisereOK())},
+      {"M7", YesNo(sc.GetMisereAfter7())},
+      {"OM", YesNo(sc.IsOpenMisereOK())},
+      {"O8", YesNo(sc.GetOpenMisereAfter8())},
       {"Redeal", Quote(sc.GetRedealChoice())},
+      {"Ink", YesNo(sc.IsInkle())},
+      {"FH", YesNo(sc.IsFarmersHand())},
+      {"SD", YesNo(sc.IsScrewDealer())},
       {"NT", YesNo(sc.IsNoTrumpOk())},
       {"8S", YesNo(sc.Get8SpadesOutbidsMisere())},
       {"DJ", Quote(sc.GetJokerDeclareChoice())},
@@ -95,6 +106,8 @@ std::string RulesJson(const clsScorecard& sc) {
       {"G", std::to_string(sc.m_iGameEndScore)},
       {"Hands", std::to_string(sc.m_iGameHandLimit)},
       {"RRd", Quote(sc.GetRailroadChoice())},
+      {"S", YesNo(sc.IsSlams())},
+      {"L", YesNo(sc.IsLaps())},
       {"Hcap", std::to_string(sc.m_iHandicapPoints)},
   };
   std::string out = "{";

@@ -19,6 +19,8 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "options/OptionCheck.h"
+#include "options/Opts.h"
 #include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "rules/Scorecard.h"
@@ -37,6 +39,7 @@ struct Options {
   int variation = 200;
   std::array<std::string, 4> players{"Hugo", "Yvette", "Hugo", "Bettina"};
   std::string log;
+  std::string optionString;  // applied after the variation
 };
 
 // A one-line complaint about an option, and the exit status for it.
@@ -47,10 +50,12 @@ int BadOption(const std::string& option, const std::string& why) {
 
 void Usage() {
   std::cout << "usage: " << kProgram
-            << " [--games N] [--seed S] [--variation V] [--players S,W,N,E] [--log FILE]\n"
+            << " [--games N] [--seed S] [--variation V] [--options STRING] [--players S,W,N,E] [--log FILE]\n"
                "  --games N          games to play (default 100)\n"
                "  --seed S           starting state of the deal generator (default from the clock)\n"
                "  --variation V      200, 205, 210, 215 or Australian, American, Canadian, Cutthroat\n"
+               "  --options STRING   game and scoring options applied after the variation,\n"
+               "                     for example \"BM:1,Ink:Y,Redeal:IF,RB:H,DJ:L,8S:Y\"\n"
                "  --players S,W,N,E  personality names or numbers 0..7 for the four seats\n"
                "  --log FILE         one JSON line per dealt hand\n";
 }
@@ -80,8 +85,8 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
       Usage();
       return 0;
     }
-    if (option != "--games" && option != "--seed" && option != "--variation" && option != "--players" &&
-        option != "--log")
+    if (option != "--games" && option != "--seed" && option != "--variation" && option != "--options" &&
+        option != "--players" && option != "--log")
       return BadOption(option, "unknown option");
     if (i + 1 >= argc) return BadOption(option, "needs a value");
     const std::string value = argv[++i];
@@ -97,6 +102,8 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
     } else if (option == "--variation") {
       options.variation = VariationFrom(value);
       if (options.variation < 0) return BadOption(option, "unknown variation: " + value);
+    } else if (option == "--options") {
+      options.optionString = value;
     } else if (option == "--players") {
       const std::vector<std::string> names = Split(value, ',');
       if (names.size() != 4) return BadOption(option, "needs four seats S,W,N,E: " + value);
@@ -200,6 +207,11 @@ int main(int argc, char** argv) {
   core.CreateAll();
   host.Attach(core);
 
+  // Checked before anything is applied: the options object itself skips
+  // what it does not understand.
+  if (const auto fault = FindBadOption(*core.opts, options.optionString))
+    return BadOption("--options", fault->entry + ": " + fault->reason);
+
   std::array<int, 4> pers{};
   for (int seat = 0; seat < 4; ++seat) {
     pers[seat] = PersonalityFrom(*core.bot, options.players[seat]);
@@ -212,6 +224,7 @@ int main(int argc, char** argv) {
   }
 
   core.scorecard->SetVariation(options.variation, false);
+  core.opts->SetOptsString(options.optionString);
   // South is a computer seat too: it decides with the coach's personality.
   core.player->SetPosition(0, "Simulator");
   core.table->m_iHelpStyle = pers[0];
@@ -226,6 +239,7 @@ int main(int argc, char** argv) {
               core.scorecard->GetVariationString(options.variation).c_str(), static_cast<long>(options.seed),
               core.bot->GetName(pers[0]).c_str(), core.bot->GetName(pers[1]).c_str(),
               core.bot->GetName(pers[2]).c_str(), core.bot->GetName(pers[3]).c_str());
+  if (!options.optionString.empty()) std::printf("options: %s\n", options.optionString.c_str());
   std::fflush(stdout);
 
   Summary summary;

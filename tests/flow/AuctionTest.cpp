@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "FlowHarness.h"
 #include "platform/core/TextUtil.h"
@@ -127,6 +128,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"3T", "N", [](size_t) { return 1; }, 0},
                       ModeCase{"3S", "H", [](size_t calls) { return static_cast<int>((calls + 3) / 4); }, 4},
                       ModeCase{"3S", "E", [](size_t calls) { return static_cast<int>((calls + 3) / 4); }, 4}));
+
+// Under the rebid rules "H" and "E" the high bidder is asked again once the
+// other three have passed; his pass is the last call of the auction.
+class HighBidderRebidTest : public AuctionTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HighBidderRebidTest, HisPassIsRecordedAndEndsTheAuction) {
+  sc().SetBidMode("3S");
+  sc().SetWhoRebids(GetParam());
+  // The seats asked in order: South while the flow waits for the grid, the
+  // computer seats while they think.
+  std::vector<int> asked;
+  const auto note = [&](int seat) {
+    if (asked.empty() || asked.back() != seat) asked.push_back(seat);
+  };
+  hook = [&] {
+    if (table().m_flgBidGridShown) note(0);
+    return false;
+  };
+  meanwhile = [&] { note(table().GetTurnIndicator()); };
+
+  bool found = false;
+  for (int seed = 1; seed <= kTries && !found; ++seed) {
+    Seed(seed * 7919);
+    Deal(3);
+    asked.clear();
+    bids = {40};  // 6 Spades, then a pass when asked again
+    bidTurns = 0;
+    engine().NewBid();
+    ASSERT_FALSE(stuck);
+    found = tc().GetBidHistory().rfind("6S,P,P,P,", 0) == 0;
+  }
+  ASSERT_TRUE(found) << "no deal in which the others passed over 6 Spades";
+  EXPECT_EQ(tc().GetBidHistory(), "6S,P,P,P,P,");
+  EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 0}));
+  EXPECT_EQ(bidTurns, 2);
+  EXPECT_TRUE(engine().m_flgDoneBidding);
+  EXPECT_EQ(tc().GetMaker(), 0);
+  EXPECT_EQ(tc().GetBid(0), 40);
+  EXPECT_EQ(tc().m_iTrumpsuit, kSpades);
+}
+
+INSTANTIATE_TEST_SUITE_P(RebidRules, HighBidderRebidTest, ::testing::Values("H", "E"));
 
 // Typed bids: the answers given, the selection made and the message shown.
 struct TypedCase {

@@ -181,6 +181,16 @@ TEST_F(Bids, HighBidderBeingAskedAgainIsMeasuredByHisHighestBid) {
   EXPECT_TRUE(contract().IsBidValid(160));
 }
 
+TEST_F(Bids, HighBidderAskedAgainWhoPassesKeepsHisBid) {
+  Auction(-2, 140, -2, -2);
+  contract().SetBid(1, kBidChoosing);
+  contract().SetBid(1, kBidPass);
+  EXPECT_EQ(contract().GetBid(1), 140);
+  EXPECT_EQ(contract().GetBidText(1), "7");
+  EXPECT_EQ(contract().GetHighestBid(1), 140);
+  EXPECT_EQ(contract().GetMaker(), 1);
+}
+
 TEST_F(Bids, ScrewTheDealer) {
   struct Case { bool screw; int dealer; int westBid; bool emptyHistory; bool passAllowed; };
   const Case cases[] = {
