@@ -48,8 +48,9 @@ constexpr int kGames = 300;
 constexpr int kTricks = 10;
 constexpr int kSevenSpades = 140;
 constexpr int kTenNoTrump = 520;
-constexpr int kMisereScore = 250;
 constexpr int kSeed = 2718;
+// The personality South decides with; the other seats take the next ones.
+constexpr int kSouthPersonality = 0;
 
 // The headless host that shows the tests each turn of the game.
 class WatchingHost : public HeadlessHost {
@@ -110,7 +111,7 @@ class RuleSwitchGames : public ::testing::TestWithParam<SwitchCase> {
     // As the simulation tool seats them: four computer players, South
     // deciding with the coach's personality, at playout speed.
     core.player->SetPosition(0, "Simulator");
-    core.table->m_iHelpStyle = 0;
+    core.table->m_iHelpStyle = kSouthPersonality;
     for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(seat));
     core.deck->SeedRandom(kSeed, host.TickCount());
     core.deck->SeedGeneralRandom(kSeed);
@@ -353,7 +354,7 @@ class RuleSwitchGames : public ::testing::TestWithParam<SwitchCase> {
     const int makerTricks = SideTricks(maker);
     int makerPoints = 0;
     if (contract == kBidMisere || contract == kBidOpenMisere) {
-      const int value = contract == kBidMisere ? kMisereScore : sc().GetPointsforOpenMisere();
+      const int value = contract == kBidMisere ? sc().GetPointsForMisere() : sc().GetPointsforOpenMisere();
       makerPoints = makerTricks == 0 ? value : -value;
     } else if (makerTricks == kTricks && sc().m_iSlamBonus > 0 && contract < sc().m_iSlamBonus) {
       makerPoints = sc().m_iSlamBonus;
