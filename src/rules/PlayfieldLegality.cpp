@@ -8,6 +8,16 @@
 #include "rules/Trickcard.h"
 
 namespace fh {
+namespace {
+
+// A hand of nothing but jokers (two jokers in the deck) has no suit to name
+// for a joker it leads: the joker is led as a last card is, undeclared.
+bool HoldsPlainCard(const clsHand& hand, int seat) {
+  const int jokers = (hand.HasCardValue(seat, kLowJoker) ? 1 : 0) + (hand.HasCardValue(seat, kHighJoker) ? 1 : 0);
+  return hand.CountCards(seat) > jokers;
+}
+
+}  // namespace
 
 bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) const {
   if (refusalOut) refusalOut->clear();
@@ -40,7 +50,8 @@ bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) cons
     refusal = "Sorry, in " + name + ", your joker must be played if void in led suit.";
   } else if (PlayedCards() == 0 && isJoker && trump == kNoTrump && m_variation.IsDeclareJoker() &&
              m_variation.GetDeclareSuitIfNotLed()) {
-    bool canDeclare = hand.CountCards(seat) == 1;
+    // Without a plain card there is nothing to declare and nothing else to lead.
+    bool canDeclare = !HoldsPlainCard(hand, seat);
     for (int suit = 0; suit < kPlainSuits && !canDeclare; ++suit)
       canDeclare = !SuitLed(suit) && hand.SuitCount(seat, suit) > 0;
     if (!canDeclare) refusal = "Sorry, there are no unled suits to declare for the joker.";
@@ -53,7 +64,7 @@ bool clsPlayfield::IsValidPlay(int slot, int seat, std::string* refusalOut) cons
 
 bool clsPlayfield::NeedsJokerDeclaration(int seat, int card) const {
   if (card < kLowJoker || Trump() != kNoTrump || PlayedCards() != 0) return false;
-  return m_variation.IsDeclareJoker() && m_hands.CountCards(seat) > 1;
+  return m_variation.IsDeclareJoker() && HoldsPlainCard(m_hands, seat);
 }
 
 void clsPlayfield::DeclareJokerSuit(int suit) {

@@ -48,8 +48,9 @@ constexpr int kGames = 300;
 constexpr int kTricks = 10;
 constexpr int kSevenSpades = 140;
 constexpr int kTenNoTrump = 520;
-constexpr int kMisereScore = 250;
 constexpr int kSeed = 2718;
+// The personality South decides with; the other seats take the next ones.
+constexpr int kSouthPersonality = 0;
 
 // The headless host that shows the tests each turn of the game.
 class WatchingHost : public HeadlessHost {
@@ -94,6 +95,7 @@ struct HandWatch {
   std::array<std::vector<int>, kSeatCount> legal;
   std::array<std::vector<int>, kSeatCount> played;
   std::set<int> seen;
+  std::set<int> suitsLed;
 };
 
 struct SwitchCase {
@@ -109,7 +111,7 @@ class RuleSwitchGames : public ::testing::TestWithParam<SwitchCase> {
     // As the simulation tool seats them: four computer players, South
     // deciding with the coach's personality, at playout speed.
     core.player->SetPosition(0, "Simulator");
-    core.table->m_iHelpStyle = 0;
+    core.table->m_iHelpStyle = kSouthPersonality;
     for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(seat));
     core.deck->SeedRandom(kSeed, host.TickCount());
     core.deck->SeedGeneralRandom(kSeed);
@@ -263,6 +265,7 @@ class RuleSwitchGames : public ::testing::TestWithParam<SwitchCase> {
       const int card = pf().GetCard(seat);
       if (card == kNoCard || watch.seen.count(card)) continue;
       watch.seen.insert(card);
+      if (pf().PlayedCards() == 1) CheckLead(seat, card);
       watch.played[seat].push_back(card);
       const auto& legal = watch.legal[seat];
       EXPECT_TRUE(std::find(legal.begin(), legal.end(), card) != legal.end())
@@ -276,6 +279,33 @@ class RuleSwitchGames : public ::testing::TestWithParam<SwitchCase> {
         if (hand().GetCard(seat, slot) != kNoCard && pf().IsValidPlay(slot, seat))
           watch.legal[seat].push_back(hand().GetCard(seat, slot));
     }
+  }
+
+  // A joker led in No Trump or Misere by a seat that holds a plain card
+  // besides takes a declared suit when the rules ask for one (under "not
+  // led", a suit not led before), else no suit.
+  void CheckLead(int seat, int card) {
+    const bool joker = card == kLowJoker || card == kHighJoker;
+    const int suit = joker ? tc().m_iJokerSuit : tc().EffectiveSuit(card);
+    if (joker && tc().m_iTrumpsuit == kNoTrump) {
+      // The cards left in the hand: a plain one is a suit that can be named.
+      bool heldPlain = false;
+      for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot) {
+        const int left = hand().GetCard(seat, slot);
+        heldPlain = heldPlain || (left != kNoCard && left != kLowJoker && left != kHighJoker);
+      }
+      const std::string where = "a joker led in round " + std::to_string(pf().GetRound()) + " by seat " +
+                                std::to_string(seat) + " took suit " + std::to_string(suit);
+      if (sc().IsDeclareJoker() && heldPlain) {
+        EXPECT_TRUE(suit >= kDiamonds && suit <= kSpades) << where;
+        if (sc().GetDeclareSuitIfNotLed()) {
+          EXPECT_EQ(watch.suitsLed.count(suit), 0u) << where << ", led before";
+        }
+      } else {
+        EXPECT_EQ(suit, kNoTrump) << where;
+      }
+    }
+    watch.suitsLed.insert(suit);
   }
 
   void FinishHand() {
@@ -324,7 +354,7 @@ class RuleSwitchGames : public ::testing::TestWithParam<SwitchCase> {
     const int makerTricks = SideTricks(maker);
     int makerPoints = 0;
     if (contract == kBidMisere || contract == kBidOpenMisere) {
-      const int value = contract == kBidMisere ? kMisereScore : sc().GetPointsforOpenMisere();
+      const int value = contract == kBidMisere ? sc().GetPointsForMisere() : sc().GetPointsforOpenMisere();
       makerPoints = makerTricks == 0 ? value : -value;
     } else if (makerTricks == kTricks && sc().m_iSlamBonus > 0 && contract < sc().m_iSlamBonus) {
       makerPoints = sc().m_iSlamBonus;
@@ -449,7 +479,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"Inkle", kAustralian, "Ink:Y"}, SwitchCase{"FarmersHand", kAustralian, "FH:Y"},
                       SwitchCase{"ScrewTheDealer", kAustralian, "SD:Y"},
                       SwitchCase{"JokerDeclaredAlways", kAustralian, "DJ:A"},
-                      SwitchCase{"JokerDeclaredNotLed", kAustralian, "DJ:L,NT:Y"},
+                      SwitchCase{"JokerDeclaredNotLed", kAustralian, "DJ:L"},
+                      SwitchCase{"TwoJokersDeclaredAlways", kCanadian, "DJ:A"},
+                      SwitchCase{"TwoJokersDeclaredNotLed", kCanadian, "DJ:L"},
                       SwitchCase{"MisereAfterSevenOpenAfterEight", kAustralian, "Mis:1"},
                       SwitchCase{"MisereAfterSeven", kAustralian, "M7:Y,M:N"},
                       SwitchCase{"OpenMisereAfterEight", kAustralian, "O8:Y,OM:N"},
@@ -460,7 +492,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"SlamsAndLaps", kAustralian, "RRd:Both,SB:300"},
                       SwitchCase{"NoSlamBonus", kAustralian, "RRd:None,SB:0"},
                       SwitchCase{"HandLimit", kAustralian, "Hands:4"},
-                      SwitchCase{"Mixed", kAustralian, "BM:1,Ink:Y,Redeal:IF,RB:H,DJ:L,8S:Y"}),
+                      SwitchCase{"Mixed", kAustralian, "BM:1,Ink:Y,Redeal:IF,RB:H,DJ:L,8S:Y"},
+                      SwitchCase{"CutthroatInkleScrewTheDealer", kCutthroat, "Ink:Y,SD:Y,RB:E"},
+                      SwitchCase{"AmericanRebidding", kAmerican, "BM:3S,RB:E,DJ:A"},
+                      SwitchCase{"CanadianMisereAndEightSpades", kCanadian, "Mis:0,8S:Y,BM:3T"}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -128,6 +128,12 @@ TEST_F(LegalPlay, JokerLeadUnderTheNotLedDeclaration) {
   EXPECT_TRUE(SouthMay("HJ"));
   GiveHand(0, "HJ");
   EXPECT_TRUE(SouthMay("HJ")) << "a last card is always playable";
+  // A hand of both jokers has nothing else to lead, whatever was led before.
+  for (const char* led : {"AD", "AH", "AS"}) LedBefore(led);
+  GiveHand(0, "LJ,HJ");
+  EXPECT_TRUE(SouthMay("LJ"));
+  EXPECT_TRUE(SouthMay("HJ"));
+  EXPECT_EQ(Status(), "");
 
   rules().SetJokerDeclareChoice("A");
   GiveHand(0, "HJ,2C");
@@ -147,6 +153,10 @@ TEST_F(JokerSuit, WhenADeclarationIsAsked) {
   EXPECT_FALSE(trick().NeedsJokerDeclaration(1, C("AS")));
   GiveHand(1, "LJ");
   EXPECT_FALSE(trick().NeedsJokerDeclaration(1, kLowJoker)) << "a last card";
+  GiveHand(1, "LJ,HJ");
+  EXPECT_FALSE(trick().NeedsJokerDeclaration(1, kLowJoker)) << "no suit held to name";
+  GiveHand(1, "LJ,HJ,2C");
+  EXPECT_TRUE(trick().NeedsJokerDeclaration(1, kHighJoker));
   GiveHand(1, "LJ,AS");
   rules().SetJokerDeclareChoice("Never");
   EXPECT_FALSE(trick().NeedsJokerDeclaration(1, kLowJoker));
