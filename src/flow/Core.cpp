@@ -9,6 +9,7 @@
 #include "flow/Network.h"
 #include "flow/Table.h"
 #include "options/Opts.h"
+#include "options/RuleKeys.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
 #include "records/KeyFile.h"
@@ -60,6 +61,7 @@ void Core::CreateScorecard() {
   trickcard->UseRules(*scorecard);
   if (player) player->UseScorecard(*scorecard);
   if (hand) hand->UseDeckRules(*scorecard);
+  if (opts && trickcard && player) RegisterRuleKeys(*opts, *scorecard, *trickcard, *player);
 }
 
 void Core::CreateAIShared() {
