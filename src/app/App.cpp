@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "flow/Engine.h"
+#include "flow/StoredOptions.h"
 #include "platform/core/Files.h"
 #include "platform/core/MemorySettingsStore.h"
 #include "platform/core/SettingsStore.h"
@@ -59,6 +60,8 @@ void App::MainLoop() {
 void App::RunGame() {
   if (!m_core->engine) return;
   m_busy = true;
+  // A new game keeps the rules it starts under for the next run.
+  StoreGameOptions(*m_core);
   m_core->engine->NewGame();
   m_busy = false;
 }

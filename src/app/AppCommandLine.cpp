@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "cards/Hand.h"
 #include "cards/Vocabulary.h"
+#include "flow/StoredOptions.h"
+#include "options/Opts.h"
 #include "players/Player.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -41,9 +43,13 @@ void App::ProcessCommandLine(const std::string& commandLine) {
   for (const CommandLineAction& action : request.actions) {
     switch (action.kind) {
       case CommandLineAction::kReset: {
+        if (m_core->opts) m_core->opts->ResetOptions("");
         if (m_core->bot) m_core->bot->ResetPersonalities(false, kNone);
         std::error_code ec;
         std::filesystem::remove(AutoSavePath(StoredPlayerName()), ec);
+        // The stored game options stand in for the saved game's option line.
+        if (m_core->player)
+          settings.DeleteSetting("Game Options", StoredOptionsKey(m_core->player->GetMyOfflineName()));
         m_host->ShowMessage("All game options have now been reset to defaults.", kButtonsOk, "");
         break;
       }

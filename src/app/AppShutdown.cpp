@@ -15,6 +15,7 @@
 #include "cards/Hand.h"
 #include "flow/Engine.h"
 #include "flow/Network.h"
+#include "flow/StoredOptions.h"
 #include "flow/Table.h"
 #include "options/Opts.h"
 #include "platform/core/SettingsStore.h"
@@ -52,6 +53,8 @@ void App::Shutdown(const std::string& programToRun) {
   engine->m_flgShuttingDown = true;
   // 7.
   if (m_core->table->m_flgCustomized && m_core->bot) m_core->bot->SavePersonalities();
+  // The player's game options for the next run (the saved game's part).
+  if (m_core->opts && m_core->player) StoreGameOptions(*m_core);
   // 8. The window's place is kept with the game; the automatic saved game
   // itself is written by the saved-game module, which is not part of the
   // program yet.

@@ -9,11 +9,13 @@
 #include "ai/Bot.h"
 #include "app/App.h"
 #include "app/Version.h"
+#include "app/WindowKeys.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "cards/Vocabulary.h"
 #include "flow/Engine.h"
 #include "flow/Network.h"
+#include "flow/StoredOptions.h"
 #include "flow/Table.h"
 #include "media/SkinManager.h"
 #include "options/Opts.h"
@@ -266,10 +268,18 @@ void App::StepTableObjects() {
 }
 
 void App::StepResetOptions() {
-  if (CommandLineHas("noreset")) return;
-  WriteStartupLog("STEP 13a: Resetting options... ");
-  WriteStartupLog("STEP 13b: Resetting variation... ");
-  m_core->scorecard->ResetVariation();
+  // The window and its pictures own keys too: they join before any is applied.
+  AttachGameToWindow();
+  RegisterWindowKeys(*m_core->opts, *m_window, *m_core->engine);
+  if (SkinManager* skins = m_window->Skins()) RegisterSkinKeys(*m_core->opts, *skins);
+  if (!CommandLineHas("noreset")) {
+    WriteStartupLog("STEP 13a: Resetting options... ");
+    m_core->opts->ResetOptions("");
+    WriteStartupLog("STEP 13b: Resetting variation... ");
+    m_core->scorecard->ResetVariation();
+  }
+  // The player's own rules, as the last run left them, for the first game.
+  ApplyStoredGameOptions(*m_core);
 }
 
 void App::StepLoadPictures() {

@@ -6,8 +6,10 @@
 #include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "flow/Engine.h"
+#include "flow/EngineKeys.h"
 #include "flow/Network.h"
 #include "flow/Table.h"
+#include "options/CardKeys.h"
 #include "options/Opts.h"
 #include "options/RuleKeys.h"
 #include "platform/core/Host.h"
@@ -55,6 +57,7 @@ void Core::CreateOpts() {
 void Core::CreateTable() {
   Make(table, *this);
   if (player) player->UseSeatingChoices(*table);
+  if (opts && player) RegisterEngineKeys(*this);
 }
 void Core::CreateScorecard() {
   if (!scorecard) scorecard = std::make_unique<clsScorecard>(*trickcard, *player);
@@ -62,6 +65,10 @@ void Core::CreateScorecard() {
   if (player) player->UseScorecard(*scorecard);
   if (hand) hand->UseDeckRules(*scorecard);
   if (opts && trickcard && player) RegisterRuleKeys(*opts, *scorecard, *trickcard, *player);
+  // The default rules are the options' defaults of the game and scoring groups.
+  scorecard->UseRulesReset([this] {
+    if (opts) opts->ResetOptions(opts->GetGameOpts() + "," + opts->GetScoringOpts());
+  });
 }
 
 void Core::CreateAIShared() {
@@ -95,6 +102,7 @@ void Core::CreateAI() {
 void Core::CreateDeck() {
   if (!deck) deck = std::make_unique<clsDeck>(*scorecard, *player, *hand);
   if (aiShared) aiShared->UseDeck(*deck);
+  if (opts) RegisterCardKeys(*opts, *hand, *deck, *trickcard, *scorecard);
 }
 
 void Core::CreatePlayfield() {

@@ -9,6 +9,7 @@
 // changing them, plays the sound of a hand and shows the messages of a game
 // that goes on.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,12 @@ class clsScorecard : public DeckRules {
   std::string GetVariationString(int variation) { return SetVariation(variation, true); }
   int GetVariationNumFromString(const std::string& name);
   int GetMax500Var() const { return 220; }
-  // Back to the default game and scoring rules; the handicap stays.
+  // Back to the default game and scoring rules; the handicap stays. The
+  // defaults are the options': the owner hands over how to restore them
+  // when it binds the options to the game. Until then (a score card on its
+  // own) the rules stay as they are.
   void ResetVariation();
+  void UseRulesReset(std::function<void()> reset) { m_resetRules = std::move(reset); }
   std::string GetVariationNameString() const;
   std::string GetMisereName() const;
   std::string GetGameInfoString() const;
@@ -193,6 +198,7 @@ class clsScorecard : public DeckRules {
 
   clsTrickcard& m_contract;
   SeatRoster& m_seats;
+  std::function<void()> m_resetRules;
 
   bool m_flgAustralian = true;
   bool m_flgAmerican = false;

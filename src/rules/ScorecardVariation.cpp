@@ -212,36 +212,10 @@ int clsScorecard::GetVariationNumFromString(const std::string& name) {
 }
 
 void clsScorecard::ResetVariation() {
-  // The default game and scoring rules; the game end score and the
-  // handicap are not among them.
-  Set3Player(false);
-  m_flgAustralian = true;
-  m_flgAmerican = false;
-  SetBid(true);
-  m_iCardsInDeck = 42;
-  m_iJokers = 1;
-  m_iCardsInHand = 10;
-  m_flgFarmersHand = m_flgScrewDealer = m_flgInkle = false;
-  m_flgSlams = true;
-  m_flgLaps = false;
-  m_flgNoTrumpOk = true;
-  m_flgMisereAfter7 = false;
-  m_flgMisereOK = true;
-  m_flgOpenMisereAfter8 = false;
-  m_flgOpenMisereOK = true;
-  m_flgDeclareJoker = m_flgDeclareSuitIfNotLed = false;
-  m_strWhoRebids = "N";
-  m_strBidMode = "3S";
-  m_contract.ResetJokerSuit();
-
-  m_iMaxScoreFromDefense = 490;
-  m_iPointsForTrick = 10;
-  m_iPointsForOpenMisere = 500;
-  m_iNegGameEndScore = -500;
-  m_iSlamBonus = 250;
-  m_flgMustWinContractToWin = true;
-  m_flg8SpadesOutbidsMisere = false;
-  m_iGameHandLimit = 0;
+  if (!m_resetRules) return;
+  const int handicap = m_iHandicapPoints;
+  m_resetRules();
+  m_iHandicapPoints = handicap;
 }
 
 std::string clsScorecard::GetVariationNameString() const {

@@ -165,42 +165,6 @@ TEST_F(Variation, CardsAndJokersText) {
   }
 }
 
-TEST_F(Variation, NamedVariations) {
-  struct Case {
-    int number;
-    std::string name;
-    bool australian, american, teams;
-    int cards, jokers;
-    std::string bidMode;
-    int maxDefense;
-    bool mustContract;
-  };
-  const Case cases[] = {
-      {200, "500p, Australian", true, false, true, 42, 1, "3S", 490, true},
-      {205, "500p, American", false, true, true, 42, 1, "1", -2, false},
-      {210, "500p, Canadian", false, false, true, 44, 2, "3S", 490, true},
-      {215, "500p, 3-Player Cutthroat", false, false, false, 32, 1, "3S", 490, true},
-  };
-  for (const Case& c : cases) {
-    // Start each from a mixed-up state so that the reset is seen.
-    rules().SetVariation(215, false);
-    rules().SetBidMode("3T");
-    rules().SetLaps(true);
-    EXPECT_EQ(rules().SetVariation(c.number, false), c.name);
-    EXPECT_EQ(rules().IsAustralian(), c.australian) << c.number;
-    EXPECT_EQ(rules().IsAmerican(), c.american) << c.number;
-    EXPECT_EQ(rules().m_flgIsTeams, c.teams) << c.number;
-    EXPECT_EQ(seats.IsNotPlaying(2), !c.teams) << c.number;
-    EXPECT_EQ(rules().GetCardsInDeck(), c.cards) << c.number;
-    EXPECT_EQ(rules().m_iJokers, c.jokers) << c.number;
-    EXPECT_EQ(rules().GetBidMode(), c.bidMode) << c.number;
-    EXPECT_EQ(rules().GetMaxScoreFromDefense(), c.maxDefense) << c.number;
-    EXPECT_EQ(rules().GetMustWinContractToWin(), c.mustContract) << c.number;
-    EXPECT_FALSE(rules().IsLaps()) << c.number;
-    EXPECT_EQ(rules().GetVariationNumFromString(c.name), c.number);
-  }
-}
-
 TEST_F(Variation, CustomNumberAndLookupsChangeNothing) {
   rules().SetBidMode("3T");
   EXPECT_EQ(rules().SetVariation(0, false), "Custom variation");
@@ -211,23 +175,27 @@ TEST_F(Variation, CustomNumberAndLookupsChangeNothing) {
   EXPECT_EQ(rules().GetVariationNumFromString("Custom variation"), 0);
   EXPECT_EQ(rules().GetVariationNumFromString("500p, Martian"), 0);
   EXPECT_EQ(rules().GetMax500Var(), 220);
-  // Any other number still starts from the default rules.
-  EXPECT_EQ(rules().SetVariation(7, false), "Unknown variation");
-  EXPECT_EQ(rules().GetBidMode(), "3S");
 }
 
-TEST_F(Variation, ResetKeepsTheHandicapAndTheGameEndScore) {
+// The default rules are the options'; the owner hands the reset over.
+TEST_F(Variation, ResetRunsTheOwnersResetAndKeepsTheHandicap) {
   rules().m_iHandicapPoints = 50;
-  rules().m_iGameEndScore = 300;
-  rules().SetPointsForTrick(0);
-  rules().m_iSlamBonus = 0;
-  rules().Set8SpadesBidsOutbidsMisere(true);
+  rules().SetLaps(true);
   rules().ResetVariation();
+  EXPECT_TRUE(rules().IsLaps());
+  int resets = 0;
+  rules().UseRulesReset([&] {
+    ++resets;
+    rules().SetLaps(false);
+    rules().m_iHandicapPoints = 0;
+  });
+  rules().ResetVariation();
+  EXPECT_EQ(resets, 1);
+  EXPECT_FALSE(rules().IsLaps());
   EXPECT_EQ(rules().m_iHandicapPoints, 50);
-  EXPECT_EQ(rules().m_iGameEndScore, 300);
-  EXPECT_EQ(rules().GetPointsForTrick(), 10);
-  EXPECT_EQ(rules().m_iSlamBonus, 250);
-  EXPECT_FALSE(rules().Get8SpadesOutbidsMisere());
+  // A named variation starts from the reset rules.
+  rules().SetVariation(205, false);
+  EXPECT_EQ(resets, 2);
 }
 
 TEST_F(Variation, LeavingThreePlayersKeepsAGoAlonePartnerOut) {

@@ -1,0 +1,16 @@
+#pragma once
+// The option keys the table window and its pictures own: what the table
+// shows and how it draws, and the file names of the skin's pictures.
+namespace fh {
+
+class clsOpts;
+class frmView;
+class SkinManager;
+struct PlayPhase;
+
+// The score pad's switch is left alone while the tutorial runs (`phase`).
+void RegisterWindowKeys(clsOpts& opts, frmView& window, const PlayPhase& phase);
+// Pictures named here are loaded by the next loading of the table pictures.
+void RegisterSkinKeys(clsOpts& opts, SkinManager& skins);
+
+}  // namespace fh

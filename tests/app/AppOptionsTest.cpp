@@ -1,0 +1,107 @@
+// The options at start-up: reset to the defaults, the window's and the
+// pictures' keys on their owners, and the player's rules kept from the last run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "QtEnvironment.h"
+#include "app/App.h"
+#include "cards/Deck.h"
+#include "cards/Hand.h"
+#include "media/SkinManager.h"
+#include "options/OptionString.h"
+#include "options/Opts.h"
+#include "platform/core/SettingsStore.h"
+#include "support/ScratchHome.h"
+#include "view/TableWindow.h"
+
+namespace fh {
+namespace {
+
+class AppOptions : public ::testing::Test {
+ protected:
+  AppOptions() {
+    test::LinkProgramPictures(folder);
+  }
+  StartupConfig Config(const std::string& commandLine) const {
+    StartupConfig config;
+    config.installFolder = folder;
+    config.settingsFile = folder / "settings" / "Tarvo500.ini";
+    config.instanceFolder = folder / "run";
+    config.commandLine = commandLine;
+    return config;
+  }
+  // The entries of the string whose keys have an owner.
+  static std::string Registered(clsOpts& opts, const std::string& options) {
+    std::string kept;
+    for (const OptionEntry& entry : ParseOptionEntries(options))
+      if (opts.IsRegistered(entry.key)) kept += entry.key + ":" + entry.value + ",";
+    return kept;
+  }
+
+  std::filesystem::path folder = test::FreshFolder("install");
+};
+
+TEST_F(AppOptions, StartUpAppliesTheDefaultsToEveryOwner) {
+  App app(Config("-nosound"));
+  ASSERT_TRUE(app.Startup());
+  clsOpts& opts = *app.core().opts;
+  for (const std::string& group : {opts.GetGenOpts(), opts.GetMiscOpts(), opts.GetSkinRestoreOpts()}) {
+    const std::string registered = Registered(opts, group);
+    // Asking before a concession (Confirm) also concedes points and asks about tricks.
+    EXPECT_EQ(opts.GetOptsString(registered, false),
+              ReplaceOptsInString(registered, "CdPts:Y,CT:P"));
+  }
+  // Defaults that differ from what the objects start with.
+  EXPECT_TRUE(app.core().deck->m_flgCutDeck);
+  EXPECT_FALSE(app.window()->Settings().m_flgViewStatusbar);
+  EXPECT_EQ(app.core().hand->GetSortHandAlgo(), 2);
+  app.FinalShutdown();
+}
+
+TEST_F(AppOptions, TheWindowsAndThePicturesKeysReadBackAsApplied) {
+  App app(Config("-nosound"));
+  ASSERT_TRUE(app.Startup());
+  clsOpts& opts = *app.core().opts;
+  const std::string cases[] = {
+      "VA:N,VF:N,VS:Y,Scale:N,VH:Y,Shadows:N,Dim:N,DimFaces:N,Anim:N,VSP:N",
+      "ViewScorePad:Y,Shadows/Anim:NY,Dim/DimFaces:YN,VA/VF:NY",
+      "Table:Felt.jpg,Deck:Blue.gif,Cards:Big.gif,PF:Wood.gif,A0:a.gif,A1:b.gif,A2:c.gif,A3:d.gif,"
+      "PieFly:p.gif,PieSplat:s.gif,TCF:t.gif",
+  };
+  for (const std::string& options : cases) {
+    opts.SetOptsString(options);
+    EXPECT_EQ(opts.GetOptsString(options, false), options + ",");
+  }
+  EXPECT_FALSE(app.window()->Settings().m_flgViewAvatar);
+  EXPECT_EQ(app.window()->Skins()->names.m_strPicTableFname, "Felt.jpg");
+  app.FinalShutdown();
+}
+
+TEST_F(AppOptions, ThePlayersRulesComeBackAtTheNextStart) {
+  const std::string rules = "BM:1,Redeal:F,MSD:0,Hands:7,";
+  {
+    App app(Config("-nosound"));
+    ASSERT_TRUE(app.Startup());
+    app.core().opts->SetOptsString(rules + "De:40");
+    app.Shutdown();
+    ASSERT_TRUE(app.HasEnded());
+  }
+  {
+    App again(Config("-nosound"));
+    ASSERT_TRUE(again.Startup());
+    EXPECT_EQ(again.core().opts->GetOptsString(rules, false), rules);
+    // The other settings start from their defaults.
+    EXPECT_EQ(again.core().opts->GetOpt("De"), "100");
+    again.FinalShutdown();
+  }
+  // "/reset" forgets them.
+  test::MessageBoxAnswerer answers;
+  App reset(Config("-nosound /reset"));
+  ASSERT_TRUE(reset.Startup());
+  EXPECT_EQ(reset.core().opts->GetOpt("BM"), "3S");
+  reset.FinalShutdown();
+}
+
+}  // namespace
+}  // namespace fh
