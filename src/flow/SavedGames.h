@@ -42,4 +42,16 @@ std::string LoadGameFile(Core& core, const std::string& path);
 bool SaveGame(Core& core, const std::string& path);
 bool LoadGame(Core& core, const std::string& path);
 
+// The automatic saved game of the human player:
+// "<writable folder>/SaveGame/Five Hundred/<player name>.txt" (the player's
+// m_strAutoSaveFn, set here when empty); "" when the program has no folder
+// to write in or the name cannot be a file's.
+std::string AutoSavePath(Core& core);
+// Written when the program shuts down; "" when written, else why not.
+std::string SaveAutoSavedGame(Core& core);
+// Read by the first game of a run: true when a saved game was restored. A
+// file that cannot be restored leaves a new game to start, and says so in
+// the status bar.
+bool LoadAutoSavedGame(Core& core);
+
 }  // namespace fh

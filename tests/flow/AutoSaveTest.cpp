@@ -1,0 +1,107 @@
+// The automatic saved game: a game closed in the middle of a hand is found
+// at the same trick by the first game of the next run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FlowHarness.h"
+#include "flow/SavedGames.h"
+#include "platform/core/Files.h"
+#include "records/SavedGame.h"
+#include "support/ScratchHome.h"
+
+namespace fh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the first run is closed: hand 2, round 4, two cards on the table.
+constexpr int kHand = 2, kRound = 4, kPlayed = 2;
+
+bool AtClosingPoint(Core& core) {
+  return core.engine->m_GameState == GameState::NewTrick && core.scorecard->GetHandNumInGame() == kHand &&
+         core.playfield->GetRound() == kRound && core.playfield->PlayedCards() == kPlayed;
+}
+
+std::string PageOf(Core& core) {
+  SavedGame game = FillSavedGame(core, "game.txt");
+  game.savedAt.clear();
+  game.passedCards.clear();
+  return WriteSavedGame(game);
+}
+
+// One run of the program: a computer game in the scratch folder, seated as
+// the flow tests seat it.
+class Run : public FlowTest {
+ protected:
+  Run(const fs::path& folder, int seed) {
+    host.MutableFolders().installFolder = folder;
+    Seed(seed);
+    // The player's saved game goes with the folder.
+    core.player->SetMyOfflineName("Tester");
+  }
+  void TestBody() override {}
+
+ public:
+  // Each run deals from its own seed: only the saved game can bring a hand back.
+  static std::unique_ptr<Run> In(const fs::path& folder, int seed = 1) {
+    return std::unique_ptr<Run>(new Run(folder, seed));
+  }
+  // Plays until the closing point, then stops the game; returns the page of
+  // the game at that point ("" when it never came).
+  std::string PlayToClosingPoint() {
+    std::string page;
+    engine().m_flgAutoPlayout = true;
+    meanwhile = [&] {
+      if (!page.empty() || !AtClosingPoint(core)) return;
+      page = PageOf(core);
+      engine().m_flgNewGame = true;
+      engine().m_flgShuttingDown = true;
+    };
+    engine().NewGame();
+    return page;
+  }
+  Core& game() { return core; }
+};
+
+TEST(AutoSave, AGameClosedMidHandGoesOnAtTheSameTrick) {
+  const fs::path folder = FreshFolder("autosave");
+  std::string closedAt;
+  {
+    auto first = Run::In(folder);
+    closedAt = first->PlayToClosingPoint();
+    ASSERT_FALSE(closedAt.empty());
+    ASSERT_EQ(SaveAutoSavedGame(first->game()), "");
+  }
+  EXPECT_TRUE(fs::exists(folder / "SaveGame" / "Five Hundred" / "Tester.txt"));
+
+  auto second = Run::In(folder, 2);
+  EXPECT_EQ(second->PlayToClosingPoint(), closedAt);
+
+  // Without the saved game the same run deals other hands.
+  fs::remove(folder / "SaveGame" / "Five Hundred" / "Tester.txt");
+  auto third = Run::In(folder, 2);
+  EXPECT_NE(third->PlayToClosingPoint(), closedAt);
+}
+
+TEST(AutoSave, ADamagedOrMissingFileStartsANewGame) {
+  const fs::path folder = FreshFolder("autosave");
+  auto run = Run::In(folder);
+  EXPECT_FALSE(LoadAutoSavedGame(run->game()));
+  fs::create_directories(folder / "SaveGame" / "Five Hundred");
+  WriteTextFile(folder / "SaveGame" / "Five Hundred" / "Tester.txt", "-* FIVE HUNDRED *-\r\nno hands\r\n");
+  EXPECT_FALSE(LoadAutoSavedGame(run->game()));
+  EXPECT_EQ(run->game().scorecard->GetHandNumInGame(), 1);
+  EXPECT_FALSE(run->game().engine->m_flgReplayToRound);
+}
+
+TEST(AutoSave, NoFolderNoSavedGame) {
+  HeadlessHost host;
+  Core core(host);
+  core.CreateAll();
+  EXPECT_EQ(AutoSavePath(core), "");
+  EXPECT_NE(SaveAutoSavedGame(core), "");
+}
+
+}  // namespace
+}  // namespace fh::test
