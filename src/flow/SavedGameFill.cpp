@@ -122,8 +122,10 @@ void FillPlayHistory(const Core& core, SavedGame& game) {
     trick.winner = pf.GetWinner(r);
     game.tricks.push_back(trick);
   }
-  // A trick on the table, unless what lies there is the last trick's.
-  const bool lastTrickShown = round > 1 && pf.GetHistory(round - 1, kSouth) == pf.GetCard(kSouth);
+  // A trick on the table, unless what lies there is the last trick's (told
+  // by South's card; a South who sits the hand out has none to tell by).
+  const Card southCard = pf.GetCard(kSouth);
+  const bool lastTrickShown = round > 1 && southCard != kNoCard && pf.GetHistory(round - 1, kSouth) == southCard;
   if (pf.PlayedCards() > 0 && round >= 1 && round <= kMaxSavedRounds && !lastTrickShown) {
     SavedTrick trick;
     trick.round = round;
@@ -151,9 +153,9 @@ std::string Diagnostics(Core& core) {
   const std::string profile = core.player->GetMyOfflineName();
   const int wins = ReadStatistic(store, profile + "-Wins");
   const int losses = ReadStatistic(store, profile + "-Losses");
-  const int percent = wins > 0 ? static_cast<int>(std::lround(kPercent * wins / double(wins + losses))) : 0;
+  const int percent = wins > 0 ? static_cast<int>(std::lround(kPercent * wins / static_cast<double>(wins + losses))) : 0;
   const double colours = std::pow(2.0, core.host.ScreenColorDepth());
-  const std::string depth = colours > kTrueColours ? "Tr" : colours == kHighColours ? "65" : std::to_string(long(colours));
+  const std::string depth = colours > kTrueColours ? "Tr" : colours == kHighColours ? "65" : std::to_string(static_cast<long>(colours));
   return std::to_string(percent) + "%,Linux " +
          std::to_string(core.host.Memory().totalPhysical / kBytesPerMegabyte) + "M," + depth;
 }

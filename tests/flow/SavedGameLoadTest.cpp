@@ -116,6 +116,24 @@ TEST_F(SavedGameLoad, AScoredHandOrAFinishedGameMovesOn) {
   EXPECT_TRUE(engine().m_flgNewGame);
 }
 
+TEST_F(SavedGameLoad, TheTrickOnTheTableIsSavedAlsoWhenSouthSitsOut) {
+  // North plays a Misere alone: South has no card on any trick.
+  players().SetNotPlaying(kSouth, true);
+  engine().m_GameState = GameState::NewTrick;
+  pf().ClearHand();
+  pf().SetLeader(kWest);
+  pf().SetCards(kNoCard, CardFromText("9S"), CardFromText("7S"), CardFromText("4S"));
+  pf().TrickTaken(kWest, kWest);
+  pf().SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
+  pf().SetLeader(kWest);
+  pf().AddCard(kWest, CardFromText("KH"));
+  const SavedGame game = FillSavedGame(core, "game.txt");
+  ASSERT_EQ(game.tricks.size(), 1u);
+  ASSERT_TRUE(game.trickInProgress);
+  EXPECT_EQ(game.trickInProgress->cards[kWest], CardFromText("KH"));
+  EXPECT_EQ(game.trickInProgress->leader, kWest);
+}
+
 TEST_F(SavedGameLoad, FilesAreWrittenWholeAndReadBack) {
   const fs::path folder = FreshFolder("savedgames");
   // A name without "." gets ".txt"; the folders are made.
