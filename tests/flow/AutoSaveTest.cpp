@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "FlowHarness.h"
 #include "flow/SavedGames.h"
@@ -51,15 +53,24 @@ class Run : public FlowTest {
   // the game at that point ("" when it never came).
   std::string PlayToClosingPoint() {
     std::string page;
-    engine().m_flgAutoPlayout = true;
-    meanwhile = [&] {
-      if (!page.empty() || !AtClosingPoint(core)) return;
+    PlayUntil([&] {
+      if (!AtClosingPoint(core)) return false;
       page = PageOf(core);
+      return true;
+    });
+    return page;
+  }
+  // Plays a computer game until `done` says so, then stops it.
+  void PlayUntil(const std::function<bool()>& done) {
+    engine().m_flgAutoPlayout = true;
+    bool stopped = false;
+    meanwhile = [&] {
+      if (stopped || !done()) return;
+      stopped = true;
       engine().m_flgNewGame = true;
       engine().m_flgShuttingDown = true;
     };
     engine().NewGame();
-    return page;
   }
   Core& game() { return core; }
 };
@@ -82,6 +93,37 @@ TEST(AutoSave, AGameClosedMidHandGoesOnAtTheSameTrick) {
   fs::remove(folder / "SaveGame" / "Five Hundred" / "Tester.txt");
   auto third = Run::In(folder, 2);
   EXPECT_NE(third->PlayToClosingPoint(), closedAt);
+}
+
+TEST(AutoSave, AFileWithHandsAloneIsPlayedWithItsHands) {
+  // Written by a person: the hands and the kitty, nothing else.
+  const char* text =
+      "my 500 hand\n"
+      "Hugo (Bid P)\nS) T 8 7\nH) J 9 8\nC) T 8\nD) 9 8\n"
+      "Jingles (Bid P)    Mavis (Bid P)\n"
+      "S) Q J 9  S) 6 5 4\nH) K Q  H) 7 6 5\nC) A K Q  C) 7 6 5\nD) J T  D) 7\n"
+      "Tester (Bid P)\nS) H A K\nH) A T\nC) J 9\nD) A K Q\n"
+      "Kitty: 6D, 5D, 4H\n";
+  const fs::path folder = FreshFolder("autosave");
+  fs::create_directories(folder / "SaveGame" / "Five Hundred");
+  WriteTextFile(folder / "SaveGame" / "Five Hundred" / "Tester.txt", text);
+  const SavedGame file = *ReadSavedGame(text).game;
+
+  auto run = Run::In(folder);
+  Core& core = run->game();
+  bool looked = false;
+  run->PlayUntil([&] {
+    if (core.engine->m_GameState != GameState::NewTrick) return false;
+    for (Seat seat = kSouth; seat < kSeatCount; ++seat) {
+      std::set<Card> dealt;
+      for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot)
+        if (core.hand->GetCardDealt(seat, slot) != kNoCard) dealt.insert(core.hand->GetCardDealt(seat, slot));
+      EXPECT_EQ(dealt, std::set<Card>(file.seats[seat].dealt.begin(), file.seats[seat].dealt.end())) << seat;
+    }
+    looked = true;
+    return true;
+  });
+  EXPECT_TRUE(looked);
 }
 
 TEST(AutoSave, ADamagedOrMissingFileStartsANewGame) {
