@@ -170,6 +170,13 @@ TEST_F(SavedGameLoad, TheCommandsTellWhatWentWrongAndTheGameGoesOn) {
   ReadTextFile(readOnly, kept);
   EXPECT_EQ(kept, "kept");
 
+  // A place that cannot hold the file: a folder where a file is.
+  WriteTextFile(folder / "plain", "a file");
+  EXPECT_FALSE(SaveGame(core, (folder / "plain" / "game.txt").string()));
+  ASSERT_EQ(host.messages.size(), 3u);
+  EXPECT_NE(host.messages[2].find("Unable to write " + (folder / "plain" / "game.txt").string()), std::string::npos)
+      << host.messages[2];
+
   // A chooser that is cancelled does nothing; one that names a file saves there.
   EXPECT_FALSE(SaveGame(core, ""));
   host.fileAnswers.push_back((folder / "chosen.txt").string());
