@@ -4,7 +4,9 @@
 // tell (cards, counts, numbers); whether the play keeps the rules is for the
 // game to check when it restores the record.
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -24,6 +26,12 @@ constexpr const char* kGameMarks[] = {" FIVE HUNDRED", "FIVE HUNDRED ", "500 "};
 // Scores and hand numbers beyond these are not of a real game.
 constexpr long kMaxScore = 9999999;
 constexpr long kMaxHandNumber = 9999;
+constexpr std::size_t kMaxHandNumberDigits = 4;
+constexpr std::size_t kMaxScoreDigits = 7;
+// Deal numbers are 32-bit.
+constexpr std::size_t kMaxDealNumberDigits = 10;
+// The auction and the exchange records follow the kitty line within these.
+constexpr std::size_t kLinesAfterKitty = 3;
 constexpr const char* kOldOptionSeparator = "; W:";
 // The rank letters from the Two to the Ace.
 constexpr const char* kRankLetters = "23456789TJQKA";
@@ -277,7 +285,7 @@ class Reader {
           return Fail("The auction (\"Bids: \") holds " + Quoted(entry) + ", which is not a call.");
       m_lastSection = bids;
     }
-    for (std::size_t i = m_kittyLine + 1; i < m_lines.size() && i < m_kittyLine + 4; ++i) {
+    for (std::size_t i = m_kittyLine + 1; i < m_lines.size() && i <= m_kittyLine + kLinesAfterKitty; ++i) {
       if (m_game.passedCards.empty() && EndsWith(m_lines[i], kDealtEnding)) {
         m_game.passedCards = m_lines[i];
         m_lastSection = std::max(m_lastSection, i);
@@ -314,7 +322,8 @@ class Reader {
     const std::string deal = inside.substr(blank == npos ? 0 : blank + 1);
     std::size_t digits = 0;
     while (digits < deal.size() && std::isdigit(static_cast<unsigned char>(deal[digits]))) ++digits;
-    if (digits == 0 || digits > 10 || !IsLongText(deal.substr(0, digits)))
+    if (digits == 0 || digits > kMaxDealNumberDigits || !IsLongText(deal.substr(0, digits)) ||
+        ToLong(deal.substr(0, digits)) > std::numeric_limits<std::int32_t>::max())
       return Fail("The deal number in " + Quoted(line) + " is not a number.");
     m_game.dealNumber = ToLong(deal.substr(0, digits));
     // The dealer's initial; the score line names the dealer again.
@@ -423,7 +432,7 @@ class Reader {
     const std::size_t numberStart = marker + std::string(kScoreBefore).size();
     const std::size_t colon = text.find(':', numberStart);
     const std::string hand = Trim(text.substr(numberStart, colon == npos ? npos : colon - numberStart));
-    if (!IsDigits(hand) || hand.size() > 4 || ToLong(hand) < 1 || ToLong(hand) > kMaxHandNumber)
+    if (!IsDigits(hand) || hand.size() > kMaxHandNumberDigits || ToLong(hand) < 1 || ToLong(hand) > kMaxHandNumber)
       return Fail("The hand number in " + Quoted(text) + " is not a number.");
     m_game.handNumber = static_cast<int>(ToLong(hand));
     m_game.scoreBefore = colon == npos ? "" : Trim(text.substr(colon + 1));
@@ -533,7 +542,8 @@ std::optional<std::vector<ScoreEntry>> ParseScoreEntries(std::string_view text, 
     const std::string digits = !number.empty() && number[0] == '-' ? number.substr(1) : number;
     bool named = !label.empty();
     for (char c : label) named = named && std::isalpha(static_cast<unsigned char>(c));
-    if (!named || !IsDigits(digits) || digits.size() > 7 || ToLong(number) > kMaxScore || ToLong(number) < -kMaxScore) {
+    if (!named || !IsDigits(digits) || digits.size() > kMaxScoreDigits || ToLong(number) > kMaxScore ||
+        ToLong(number) < -kMaxScore) {
       error = "The score " + Quoted(entry) + " is not a name and a number.";
       return std::nullopt;
     }

@@ -52,6 +52,7 @@ const struct Damage {
     {"discard_not_a_card", [] { return SampleWith("discarded 6D,5D,4H.", "discarded 6D,5D,4Z."); },
      "The discards hold \"4Z\", which is not a card."},
     {"deal_number_not_a_number", [] { return SampleWith("123456789E", "12345678901234E"); }, "is not a number."},
+    {"deal_number_past_32_bits", [] { return SampleWith("123456789E", "9999999999E"); }, "is not a number."},
     {"trick_card_not_a_card", [] { return SampleWith("+AS*", "+AX*"); },
      "Round 1 of the play history holds \"AX\", which is not a card."},
     {"card_played_twice", [] { return SampleWith("+KS*", "+AS*"); }, "The AS is played twice (rounds 1 and 2)."},
