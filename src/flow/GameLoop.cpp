@@ -9,6 +9,7 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/PlayerNames.h"
+#include "flow/SavedGames.h"
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
@@ -49,8 +50,8 @@ void clsEngine::NewGame() {
     m_core.playfield->SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
     m_core.player->SetNotPlayingFlags();
     m_core.trickcard->SetGoAlone(kNone);
-    // 6. The automatic saved game belongs to the saved-game loader; a run
-    // without it starts from the current options.
+    // 6. The first game of a run goes on with the game the last run left.
+    if (m_flgSuperRebid || (m_iTutorialStep == 0 && m_flgFirstGame)) LoadAutoSavedGame(m_core);
     m_flgFirstGame = false;
     // 7. The level shown follows whoever is seated for this game.
     calcDifficulty(m_core);

@@ -270,12 +270,85 @@ def option_seeds():
     write("option_string", "empty", "")
     write("option_string", "gfx", "Gfx")
 
+# --- saved games --------------------------------------------------------------
+# A partnership hand saved in its third trick, as the program writes it.
+
+SAMPLE_GAME_LINES = [
+    '           -* FIVE HUNDRED 1.0 ON 13/12/2026 19:30:00 *-',
+    '        Apprentice Alex and Hugo versus Jingles and Mavis.',
+    '                                 .',
+    '                          Hugo (Bid P)',
+    '                          ------------',
+    '                          S) T 8 7  ',
+    '                          H) J 9 8  ',
+    '                          C) T 8  ',
+    '                          D) 9 8  ',
+    'Jingles (Bid P)                                    Mavis (Bid P)',
+    '---------------                                    -------------',
+    'S) Q J 9                                           S) 6 5 4',
+    'H) K Q                                             H) 7 6 5',
+    'C) A K Q                                           C) 7 6 5',
+    'D) J T                                             D) 7',
+    '                      Alex (Bid +7S*, h:7S)',
+    '                      ---------------------',
+    '                      S) H A K  ',
+    '                      H) A T  ',
+    '                      C) J 9  ',
+    '                      D) A K Q  ',
+    '                          Kitty: 6D,5D,4H',
+    '                          Bids: 7S,P,P,P,',
+    '                            East dealt.',
+    '                     South discarded 6D,5D,4H.',
+    '                                 .',
+    ' -* FIVE HUNDRED VX/1.0.0 (Australian 123456789E) PLAY HISTORY *-',
+    '         Round      Alex      Jingles   Hugo      Mavis',
+    '         1         +AS*       9S        7S        4S',
+    '         2         +KS*       JS        8S        5S',
+    '         3         +HJ        QS        ??        ??',
+    '                                 .',
+    '              [3] SCORE BEFORE #2: Us: 120, Them: 40',
+    '                                 .',
+    '*Opts:,Players:4,Team:Y,GameVar:Aus,Aus:Y,CDj:42+1,Bid:Y,NT:Y,',
+    'Mis:2,RB:N,BM:3S,G:500,D:3,N:Hugo-4(S1M2P2A1),',
+    'W:Jingles-7(S3M3P3A3),E:Mavis,De:100,BotsEnd:True,',
+    '                    50%,Linux 2048M,1280x1024Tr',
+]
+
+
+def saved_game_seeds():
+    crlf = "\r\n".join(SAMPLE_GAME_LINES) + "\r\n\r\n"
+    write("saved_game", "mid_trick.txt", crlf)
+    write("saved_game", "line_feeds.txt", crlf.replace("\r\n", "\n"))
+    write("saved_game", "quoted_reply.txt", "".join("> " + line + "\n" for line in SAMPLE_GAME_LINES))
+    page = "<br>".join(line.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace(" ", "&nbsp;")
+                       for line in SAMPLE_GAME_LINES)
+    write("saved_game", "web_page.html", "<html><body><p>" + page + "</p></body></html>")
+    scored = crlf.replace("3         +HJ        QS        ??        ??",
+                          "3         +HJ*       QS        TS        6S")
+    scored = scored.replace("[3] SCORE BEFORE #2: Us: 120, Them: 40",
+                            "Alex and Hugo made 7 Spades.\r\n[3] SCORE BEFORE #2: Us: 120, Them: 40\r\n"
+                            "SCORE AFTER: Us: 260, Them: 40")
+    write("saved_game", "scored_hand.txt", scored)
+    write("saved_game", "custom_online.txt",
+          crlf[:crlf.index("*Opts:")] + "Custom Online: Players:4,Team:Y,GameVar:Aus,\r\n")
+    write("saved_game", "old_options.txt",
+          crlf[:crlf.index("*Opts:")] + "*Opts:; Players:4; W:Jingles-7(S3M3P3A3)\r\n; De:100; BotsEnd:True\r\n")
+    write("saved_game", "card_twice.txt", crlf.replace("S) T 8 7", "S) T 8 A"))
+    write("saved_game", "score_not_number.txt", crlf.replace("Us: 120", "Us: 1x0"))
+    write("saved_game", "truncated.txt", crlf[: len(crlf) // 2])
+    write("saved_game", "binary.txt", crlf[:200].encode() + bytes(range(256)))
+    write("saved_game", "hand_written.txt",
+          "my 500 hand\nHugo (Bid P)\nS) 10 8 7\nH) J 9 8\nC) 10 8\nD) 9 8\n"
+          "Jingles (Bid P)    Mavis (Bid P)\n-------    -----\n"
+          "S) Q J 9  S) 6 5 4\nH) K Q  H) 7 6 5\nC) A K Q  C) 7 6 5\nD) J 10  D) 7\n"
+          "Alex (Bid 7S)\nS) H A K\nH) A 10\nC) J 9\nD) A K Q\nKitty: 6D, 5D, 4H\n")
+
 
 def main():
     # Some packages hold a name twice on purpose.
     warnings.filterwarnings("ignore", "Duplicate name")
     for target in ["skin_file", "key_file", "skin_package", "command_line", "find_file", "settings_file",
-                   "option_string"]:
+                   "option_string", "saved_game"]:
         shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
     skin_seeds()
     key_seeds()
@@ -284,6 +357,7 @@ def main():
     find_file_seeds()
     settings_seeds()
     option_seeds()
+    saved_game_seeds()
 
 
 if __name__ == "__main__":
