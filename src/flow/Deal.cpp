@@ -71,10 +71,7 @@ void clsEngine::DrawCut(int pause) {
   for (int shown = 1; shown <= deck.GetDeckTop(); ++shown) {
     deck.m_iCutCardsShown = shown;
     table.RefreshView();
-    if (pause > 0)
-      Pause(start, shown * pause * kCutPauseUnitSecs);
-    else
-      PumpEvents();
+    Pause(start, shown * pause * kCutPauseUnitSecs);
     if (!table.m_flgNotSelected || HandInterrupted()) return;
   }
 }

@@ -168,7 +168,7 @@ class clsEngine : public PlayPhase {
   void ShowBidGrid(bool shown);
   void OfferCut();
   // Lays out the cut spread one card back at a time, `pause` units of 2 ms
-  // apart (0: no pause), until it is whole or a click ends the cut.
+  // apart, until it is whole or a click ends the cut.
   void DrawCut(int pause);
   // The cards go out a round at a time, seat by seat, as the deal setting asks.
   void ShowDeal();
