@@ -11,6 +11,7 @@
 // The deck reads the variation's make-up and the ring of seats, and deals
 // into the hands. It has no clock: whoever may seed it from the clock hands
 // it the millisecond tick count.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -18,6 +19,7 @@
 
 #include "cards/DeckRules.h"
 #include "cards/SeatRoster.h"
+#include "cards/Vocabulary.h"
 
 namespace fh {
 
@@ -38,6 +40,11 @@ class clsDeck {
   // Option "Dl": cards shown going out per deal round (0 = the deal is not
   // shown).
   int m_iShowDealCards = 2;
+  // What the view shows of a deal under way, as the flow paces it: the card
+  // backs of the cut spread laid out so far, and the cards each seat has
+  // been dealt so far (kNone: the whole hand shows).
+  int m_iCutCardsShown = 0;
+  std::array<int, kSeatCount> m_iCardsShown{kNone, kNone, kNone, kNone};
   // Card picture size and scale, for the view.
   int m_iCardX = 71;
   int m_iCardY = 96;

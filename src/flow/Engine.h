@@ -89,7 +89,8 @@ class clsEngine : public PlayPhase {
   // Pumps events until the table has a selection or a flow flag is raised.
   void WaitForHumanSelection();
   void PumpEvents();
-  // True when a flag asks the running hand to unwind or restart.
+  // True when a flag asks the running hand to unwind or restart; shutting
+  // down unwinds it too, so every wait ends when the program is closed.
   bool HandInterrupted() const;
 
   // --- game and hand loop ---
@@ -166,6 +167,10 @@ class clsEngine : public PlayPhase {
   void RaiseAutoPlayout();
   void ShowBidGrid(bool shown);
   void OfferCut();
+  // Lays out the cut spread one card back at a time, `pause` units of 2 ms
+  // apart, until it is whole or a click ends the cut.
+  void DrawCut(int pause);
+  // The cards go out a round at a time, seat by seat, as the deal setting asks.
   void ShowDeal();
   // Shows a click-to-redeal prompt, then passes the deal on and redeals.
   void WaitToRedeal(const std::string& prompt);

@@ -1,5 +1,7 @@
 // The flow's waits and its helpers for messages and questions. Window events
 // run only in here: they set the table's selection or raise flags.
+#include <cmath>
+
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -21,8 +23,8 @@ void clsEngine::Pause(long startTick, double seconds) {
   }
   long now = m_core.host.TickCount();
   if (startTick == -1) startTick = now;
-  if (m_flgPlayoutGame || m_flgNewGame) return;
-  long until = startTick + static_cast<long>(seconds * 1000.0);
+  if (m_flgPlayoutGame || m_flgNewGame || m_flgShuttingDown) return;
+  long until = startTick + std::lround(seconds * 1000.0);
   long wait = until - now;
   // A start in the future means the counter wrapped: sleep a moment only.
   if (wait <= 0 || startTick > now) wait = 1;
@@ -30,7 +32,7 @@ void clsEngine::Pause(long startTick, double seconds) {
 }
 
 bool clsEngine::HandInterrupted() const {
-  return m_flgNewGame || m_flgRedealHand || m_flgRebidHand || m_flgReplayHand;
+  return m_flgNewGame || m_flgRedealHand || m_flgRebidHand || m_flgReplayHand || m_flgShuttingDown;
 }
 
 void clsEngine::WaitForHumanSelection() {

@@ -21,7 +21,7 @@ clsAnimate::~clsAnimate() = default;
 
 int clsAnimate::Start(Record record) {
   if (m_running >= kMaxRunning || m_host.IsScreenDimmed() || !m_host.AnimationsOn() ||
-      m_host.DelaySeconds() <= 0)
+      m_host.DelaySeconds() <= 0 || m_host.ProgramClosing())
     return -1;
   int slot = -1;
   for (int i = 0; i < kRecords; ++i)
@@ -156,6 +156,7 @@ QString clsAnimate::GetAnimating() const {
 void clsAnimate::WaitFor(const QString& name) {
   while (IsAnimating(name)) {
     m_host.PumpOnce();
+    if (StoppedForClosing()) return;
     RunDueFrames();
   }
 }
@@ -163,8 +164,15 @@ void clsAnimate::WaitFor(const QString& name) {
 void clsAnimate::WaitForAll() {
   while (m_running > 0) {
     m_host.PumpOnce();
+    if (StoppedForClosing()) return;
     RunDueFrames();
   }
+}
+
+bool clsAnimate::StoppedForClosing() {
+  if (!m_host.ProgramClosing()) return false;
+  RemoveAllAnimations();
+  return true;
 }
 
 void clsAnimate::RunDueFrames() {

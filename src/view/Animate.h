@@ -54,6 +54,9 @@ class AnimationHost {
   // Events are processed once and the clock moves on by a short slice (a
   // blocking caller waits in such steps).
   virtual void PumpOnce() = 0;
+  // The program is closing (its window was closed, or shutdown was asked):
+  // nothing more starts and every blocking wait ends at once.
+  virtual bool ProgramClosing() const = 0;
   // The end of a thrown pie: its splat picture, sound and a short pause.
   virtual void PieSplat(int x, int y) = 0;
 };
@@ -135,6 +138,9 @@ class clsAnimate : public QObject {
   void AnimateCallback(int slot);
   void DrawItem(Record& r);
   void FreeSlot(int slot);
+  // When the program is closing, stops everything and says so: the waits
+  // then end.
+  bool StoppedForClosing();
   // The next frame of `slot` after `interval` milliseconds.
   void ScheduleFrame(int slot, int interval);
   // Sets the timer for the earliest due frame.

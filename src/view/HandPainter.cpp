@@ -151,16 +151,19 @@ void TableScene::DrawCards(int seat) {
   const double step = cx * m_geo->cardXPercent;
   int count = 0;
   const auto order = SouthDisplayOrder(count);
-  const int shown = dealShown[0] < 0 ? count : std::min(count, dealShown[0]);
+  // While the deal goes out only the slots dealt so far hold shown cards.
+  const int dealt = m_core.deck->m_iCardsShown[kSouth];
   const GameState state = CurrentState();
   const bool inPlayout = InAnyPlayout();
   const bool southLeads = m_core.playfield && m_core.playfield->PlayedCards() == 0;
   const bool dim = m_settings.m_flgDimInvalid && state == GameState::NewTrick &&
                    !m_settings.scoreWindowShown && !inPlayout && !southLeads;
-  for (int i = 0; i < shown; ++i) {
+  int place = 0;
+  for (int i = 0; i < count; ++i) {
     const int slot = order[i];
+    if (dealt != kNone && slot >= dealt) continue;
     const int card = hand.GetCard(0, slot);
-    const int x = m_geo->cardsLeft[0] + static_cast<int>(i * step);
+    const int x = m_geo->cardsLeft[0] + static_cast<int>(place++ * step);
     const int y = m_geo->cardsTop[0] - HandRaise(slot, card);
     QColor tint = kNoTint;
     if (IsHintedCard(card)) tint = kLightYellow;
@@ -186,8 +189,9 @@ void TableScene::DrawCards(int seat) {
 void TableScene::DrawSideHand(int seat) {
   const clsHand& hand = *m_core.hand;
   const int cx = m_core.deck->m_iCardX, cy = m_core.deck->m_iCardY;
-  int held = hand.CountCards(seat);
-  if (dealShown[seat] >= 0) held = std::min(held, dealShown[seat]);
+  // While the deal goes out only the slots dealt so far hold shown cards.
+  const int dealt = m_core.deck->m_iCardsShown[seat];
+  const int held = dealt == kNone ? hand.CountCards(seat) : std::min(hand.CountCards(seat), dealt);
   if (held <= 0) return;
   const int left = m_geo->cardsLeft[seat], top = m_geo->cardsTop[seat];
   if (!IsFaceUp(seat)) {
@@ -216,7 +220,7 @@ void TableScene::DrawSideHand(int seat) {
   for (int i = 0; i < clsHand::kMaxCardsInHand && drawn < held; ++i) {
     const int slot = high ? clsHand::kMaxCardsInHand - 1 - i : i;
     const int card = hand.GetCard(seat, slot);
-    if (card == kNoCard) continue;
+    if (card == kNoCard || (dealt != kNone && slot >= dealt)) continue;
     const int suit = m_core.trickcard ? m_core.trickcard->EffectiveSuit(card) : card / 13;
     if (suit != lastSuit || column >= 8) {
       ++row;

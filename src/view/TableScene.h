@@ -83,6 +83,8 @@ class TableScene {
   void DrawTrickcard();
   // clsScorecard.Draw: the pad, the hint bar and the mode label.
   void DrawScorepad();
+  // The card backs of the cut spread laid out so far (while the deck is cut).
+  void DrawCutSpread();
 
   // One card face (0..54), an empty place (-1) or the card back (other
   // codes); `tint` black means none.
@@ -108,8 +110,6 @@ class TableScene {
 
   // Suppresses the trick while it is being gathered by an animation.
   bool trickHidden = false;
-  // Cards shown per seat while the deal is shown going out; -1 shows all.
-  std::array<int, 4> dealShown{-1, -1, -1, -1};
   // The corner radius of the cards (measured on the card sheet).
   int cardRoundness = 3;
   // South's hand slot being dragged in manual sort order, or kNone.

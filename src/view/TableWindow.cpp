@@ -391,18 +391,7 @@ void frmView::PaintForm() {
       }
     }
   }
-  if (m_core->deck && m_core->deck->m_flgCuttingDeck && m_geo.valid) {
-    // The cut: the deck spread in an arc above South's cards.
-    const int cards = std::max(2, m_core->deck->GetDeckTop());
-    const int overlap = m_core->deck->GetCutOverlap(m_view.width());
-    const int left = (m_view.width() - overlap * (cards - 1) - CardSize().width()) / 2;
-    const int base = m_geo.cardsTop[0] - static_cast<int>(30 * m_settings.drawScale);
-    for (int i = 0; i < cards - 1; ++i) {
-      const int lift = static_cast<int>(100 * std::sin(double(i) / (cards - 1) * 22.0 / 7.0));
-      m_scene->DrawCard(m_view, kNoCard, left + i * overlap, base - CardSize().height() - lift, false,
-                        Qt::black, 255);
-    }
-  }
+  m_scene->DrawCutSpread();
   if (m_indicator) m_indicator->DrawPrompt(m_view);
   if (IsScreenDimmed()) TransDrawShadowedRect(m_view, 0, 0, m_view.width(), m_view.height(), Qt::black, 128);
   DrawTaunt(m_view);
@@ -547,6 +536,10 @@ void frmView::PumpOnce() {
   if (m_core) m_core->host.Sleep(kPumpSliceMs);
 }
 
+bool frmView::ProgramClosing() const {
+  return !m_core || !m_core->engine || m_core->engine->m_flgShuttingDown;
+}
+
 void frmView::PieSplat(int x, int y) {
   if (!m_skins) return;
   const PictureSlot& splat = m_skins->pictures.pieSplat;
@@ -562,7 +555,7 @@ void frmView::PaceFor(double seconds) {
   if (!m_core) return;
   Host& host = m_core->host;
   const long until = host.TickCount() + static_cast<long>(seconds * 1000);
-  while (host.TickCount() < until) {
+  while (host.TickCount() < until && !ProgramClosing()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     host.Sleep(static_cast<int>(std::min<long>(kPaceSliceMs, until - host.TickCount())));
   }

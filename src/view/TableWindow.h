@@ -58,7 +58,6 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   void ShowTurnIndicator(int seat) override;
   void AnimateCardPlay(int seat, int slot, int card) override;
   void AnimateTrickToWinner(int winner) override;
-  void ShowDeal() override;
 
   // --- painting ---
   // The full repaint of the table into picView.
@@ -149,6 +148,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
                           bool shadowed) override;
   long TickCount() override;
   void PumpOnce() override;
+  bool ProgramClosing() const override;
   void PieSplat(int x, int y) override;
 
  protected:

@@ -1,7 +1,6 @@
 // The animations the flow asks the table window for: a card played from a
-// hand to the trick, the trick gathered to its winner, the deal going out.
+// hand to the trick, the trick gathered to its winner.
 #include "cards/CardModel.h"
-#include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
@@ -63,31 +62,6 @@ void frmView::AnimateTrickToWinner(int winner) {
   }
   m_animator->WaitForAll();
   m_scene->trickHidden = false;
-}
-
-void frmView::ShowDeal() {
-  if (!m_core || !m_core->deck || !m_core->player || !m_scene || !m_geo.valid) return;
-  const clsDeck& deck = *m_core->deck;
-  const double delay = DelaySeconds();
-  const int perRound = deck.m_iShowDealCards;
-  if (delay <= 0 || perRound <= 0 || IsScreenDimmed()) return;
-  clsEngine* engine = m_core->engine.get();
-  if (engine && (engine->m_flgPlayoutGame || engine->m_flgRebidHand)) return;
-  // The hands fill a few cards at a time, seat by seat from the dealer's left.
-  const clsPlayer& players = *m_core->player;
-  m_scene->dealShown = {0, 0, 0, 0};
-  const int first = players.NextPlayer(players.GetDealer());
-  for (int dealt = 0; dealt < 10; dealt += perRound) {
-    int seat = first;
-    for (int n = 0; n < players.GetNumPlaying(); ++n) {
-      m_scene->dealShown[seat] = std::min(10, dealt + perRound);
-      RefreshView();
-      PaceFor(delay / perRound / 4.0);
-      seat = players.NextPlayer(seat);
-    }
-  }
-  m_scene->dealShown = {-1, -1, -1, -1};
-  RefreshView();
 }
 
 }  // namespace fh

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestSupport.h"
-#include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "flow/Engine.h"
 #include "media/SkinManager.h"
@@ -117,13 +116,6 @@ TEST_F(Animation, TheTrickGathersAndTheTableShowsItAgain) {
   view->AnimateTrickToWinner(core.playfield->CalcTrickWinner());
   EXPECT_FALSE(animator().m_flgAnimating);
   EXPECT_FALSE(view->Scene()->trickHidden);
-}
-
-TEST_F(Animation, ShowingTheDealEndsWithWholeHands) {
-  core.deck->m_iShowDealCards = 5;
-  core.engine->m_sngDelaySecs = 0.05f;
-  view->ShowDeal();
-  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(view->Scene()->dealShown[seat], -1);
 }
 
 }  // namespace

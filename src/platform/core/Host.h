@@ -55,10 +55,9 @@ class Host {
   virtual void PlaySoundEvent(int /*slot*/) {}
   // Animations the flow asks for; each returns when it has ended. A card
   // about to be played from a seat's hand slot flies to the trick; the full
-  // trick flies to its winner; the deal is shown going out.
+  // trick flies to its winner.
   virtual void AnimateCardPlay(int /*seat*/, int /*slot*/, int /*card*/) {}
   virtual void AnimateTrickToWinner(int /*winner*/) {}
-  virtual void ShowDeal() {}
 };
 
 }  // namespace fh

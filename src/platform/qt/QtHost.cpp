@@ -174,10 +174,6 @@ void QtHost::AnimateTrickToWinner(int winner) {
   if (m_window) m_window->AnimateTrickToWinner(winner);
 }
 
-void QtHost::ShowDeal() {
-  if (m_window) m_window->ShowDeal();
-}
-
 void QtHost::AttachWindow(QWidget* widget, HostWindow* window) {
   m_widget = widget;
   m_window = window;

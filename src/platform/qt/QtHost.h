@@ -23,7 +23,6 @@ class HostWindow {
   virtual void ShowTurnIndicator(int seat) = 0;
   virtual void AnimateCardPlay(int /*seat*/, int /*slot*/, int /*card*/) {}
   virtual void AnimateTrickToWinner(int /*winner*/) {}
-  virtual void ShowDeal() {}
 };
 
 // The program's title: the default caption of its message boxes.
@@ -66,7 +65,6 @@ class QtHost : public Host {
   void ShowTurnIndicator(int seat) override;
   void AnimateCardPlay(int seat, int slot, int card) override;
   void AnimateTrickToWinner(int winner) override;
-  void ShowDeal() override;
 
   // The window that owns the dialogs and receives the notifications.
   void AttachWindow(QWidget* widget, HostWindow* window);
