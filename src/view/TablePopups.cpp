@@ -1,7 +1,10 @@
 // The table's popup menus. The main popup also carries the table window's
 // command groups (File, Practice, Difficulty, View, History) as submenus:
 // the hint bar's Menu button, Escape and Tab open it.
+#include <QCursor>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 
 #include "cards/Hand.h"
 #include "flow/Difficulty.h"
@@ -19,6 +22,12 @@
 namespace fh {
 
 namespace {
+
+// Room kept for a popup at the right and bottom of the screen (a little less
+// below the score pad), and how far into the popup the pointer goes.
+constexpr int kPopupRoom = 200;
+constexpr int kPopupRoomBelowPad = 150;
+constexpr int kPointerIntoMenu = 8;
 
 // South's sort orders besides the four suits.
 constexpr int kSortByRank = 4;
@@ -61,7 +70,16 @@ void TableControls::OpenPopup(TablePopup popup, QPoint at, int seat, const std::
   QMenu menu(&m_view);
   FillPopup(menu, popup, seat, defaultItem);
   if (menu.isEmpty()) return;
-  menu.exec(m_view.mapToGlobal(at));
+  // The menu stays on the screen, and the pointer goes onto its first item.
+  QPoint anchor = m_view.mapToGlobal(at);
+  if (const QScreen* screen = m_view.screen()) {
+    const QRect area = screen->geometry();
+    const int roomBelow = popup == TablePopup::Scorecard ? kPopupRoomBelowPad : kPopupRoom;
+    anchor.setX(std::min(anchor.x(), area.right() - kPopupRoom));
+    anchor.setY(std::min(anchor.y(), area.bottom() - roomBelow));
+  }
+  QCursor::setPos(anchor + QPoint(kPointerIntoMenu, kPointerIntoMenu));
+  menu.exec(anchor);
 }
 
 void TableControls::FillPopup(QMenu& menu, TablePopup which, int seat, const std::string& defaultItem) {
