@@ -11,6 +11,7 @@
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
+#include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
@@ -21,7 +22,20 @@ namespace fh {
 namespace {
 constexpr const char* kPracticeDisabled =
     "Practice Options are currently disabled. You can enable Practice Options in the Practice Menu.";
-}
+
+// The commands of the Ctrl keys.
+struct ShortcutKey {
+  int qtKey;
+  void (TableCommands::*command)();
+};
+constexpr ShortcutKey kCtrlShortcuts[] = {
+    {Qt::Key_N, &TableCommands::NewGame},   {Qt::Key_H, &TableCommands::Hint},
+    {Qt::Key_Z, &TableCommands::TakeBack},  {Qt::Key_P, &TableCommands::Playout},
+    {Qt::Key_Y, &TableCommands::Replay},    {Qt::Key_B, &TableCommands::Rebid},
+    {Qt::Key_L, &TableCommands::LastTrick}, {Qt::Key_Q, &TableCommands::Refresh},
+    {Qt::Key_F, &TableCommands::DefaultSize}, {Qt::Key_G, &TableCommands::GameInfo},
+};
+}  // namespace
 
 TableCommands::TableCommands(Core& core, clsIndicator& indicator, TableCommandsWindow& window)
     : m_core(core), m_indicator(indicator), m_window(window) {}
@@ -38,17 +52,12 @@ bool TableCommands::ConfirmPractice(const std::string& question) {
 
 bool TableCommands::Shortcut(int qtKey, const KeyModifiers& mods) {
   if (!mods.ctrl) return false;
-  switch (qtKey) {
-    case Qt::Key_N: StartNewGame(true); return true;
-    case Qt::Key_H: Hint(); return true;
-    case Qt::Key_Z: TakeBack(); return true;
-    case Qt::Key_P: Playout(); return true;
-    case Qt::Key_Y: Replay(); return true;
-    case Qt::Key_B: Rebid(); return true;
-    case Qt::Key_Q: m_window.RefreshWindow(); return true;
-    case Qt::Key_F: m_window.DefaultSize(); return true;
-    default: return false;
+  for (const ShortcutKey& key : kCtrlShortcuts) {
+    if (key.qtKey != qtKey) continue;
+    (this->*key.command)();
+    return true;
   }
+  return false;
 }
 
 // ---------------------------------------------------------------- game
@@ -59,6 +68,10 @@ void TableCommands::StartNewGame(bool confirm) {
   if (confirm && !engine.Confirm("Are you sure you want to end the current game and start a new one?")) return;
   engine.m_flgNewGame = true;
 }
+
+// Until the choice of the game variation exists, a new game keeps the rules
+// in force and so asks before it ends the game in progress.
+void TableCommands::NewGame() { StartNewGame(true); }
 
 void TableCommands::Exit() {
   clsEngine& engine = *m_core.engine;
@@ -186,6 +199,27 @@ void TableCommands::ShowPassed() {
     engine.ShowMessage("Sorry, passing has not taken place this round.");
 }
 
+bool TableCommands::PassedCardsAvailable() const {
+  const clsEngine& engine = *m_core.engine;
+  return engine.m_GameState == GameState::NewTrick && !engine.m_strPassedCards2.empty() && engine.flgAllowPractice &&
+         m_core.trickcard->GetMaker() == 0;
+}
+
+void TableCommands::LastTrick() {
+  // The round counts the trick being played: from the second one on a trick
+  // is complete.
+  if (m_core.playfield->GetRound() >= 2)
+    m_window.ShowLastTrick();
+  else
+    m_core.engine->ShowMessage("You must complete a trick first!");
+}
+
+bool TableCommands::LastTrickAvailable() const {
+  return m_core.engine->m_GameState == GameState::NewTrick && m_core.playfield->GetRound() >= 2;
+}
+
+void TableCommands::GameInfo() { m_window.ShowGameInfo(); }
+
 // ---------------------------------------------------------------- the table
 
 void TableCommands::TogglePrompt() {
@@ -202,5 +236,9 @@ void TableCommands::ToggleIndicator() {
   m_indicator.SetView(!m_indicator.IsShown());
   m_window.Repaint();
 }
+
+void TableCommands::Refresh() { m_window.RefreshWindow(); }
+
+void TableCommands::DefaultSize() { m_window.DefaultSize(); }
 
 }  // namespace fh

@@ -1,9 +1,9 @@
 #pragma once
 // The table window's commands: new game and exit, the coach, the practice
-// commands, the difficulty levels, viewing other hands, sorting, and the
-// table's own switches. They are reached through the popup menus and the
-// shortcut keys. Each asks its questions first and then only sets flags,
-// selections or settings; the running flow acts on them.
+// commands, the difficulty levels, viewing other hands, sorting, the record
+// windows and the table's own switches. They are reached through the popup
+// menus and the shortcut keys. Each asks its questions first and then only
+// sets flags, selections or settings; the running flow acts on them.
 #include <string>
 
 namespace fh {
@@ -25,6 +25,10 @@ class TableCommandsWindow {
   virtual void RefreshWindow() = 0;
   // "Default size": the window's default size, centred on the screen.
   virtual void DefaultSize() = 0;
+  // The last completed trick in its window.
+  virtual void ShowLastTrick() = 0;
+  // The summary of the game's rules in its window over the table.
+  virtual void ShowGameInfo() = 0;
 };
 
 class TableCommands {
@@ -37,6 +41,8 @@ class TableCommands {
   // --- game ---
   // Asks first when `confirm`; the game loop then starts a new game.
   void StartNewGame(bool confirm);
+  // "New Game": the game in progress ends when the player agrees.
+  void NewGame();
   void Exit();
 
   // --- the coach ---
@@ -75,10 +81,17 @@ class TableCommands {
   // --- records ---
   // The kitty exchange's record when South took the kitty.
   void ShowPassed();
+  bool PassedCardsAvailable() const;
+  // The last trick's window once a trick is complete.
+  void LastTrick();
+  bool LastTrickAvailable() const;
+  void GameInfo();
 
   // --- the table ---
   void TogglePrompt();
   void ToggleIndicator();
+  void Refresh();
+  void DefaultSize();
 
  private:
   // Practice commands are allowed; otherwise says so.

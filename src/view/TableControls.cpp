@@ -1,24 +1,19 @@
-// The table window's events, popup menus and window-side commands.
+// The table window's events and window-side commands.
 #include "view/TableControls.h"
 
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
-#include <functional>
 
-#include "cards/CardModel.h"
-#include "cards/Hand.h"
 #include "flow/Core.h"
-#include "flow/Engine.h"
-#include "flow/Table.h"
 #include "media/SkinManager.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
-#include "rules/Trickcard.h"
 #include "view/Balloons.h"
+#include "view/InfoWindows.h"
 #include "view/TablePictures.h"
 #include "view/TableWindow.h"
+#include "view/ViewSwitches.h"
 
 namespace fh {
 
@@ -31,19 +26,6 @@ KeyModifiers ModifiersOf(const QKeyEvent* event) {
 
 TableInput::Button ButtonOf(const QMouseEvent* event) {
   return event->button() == Qt::RightButton ? TableInput::kRight : TableInput::kLeft;
-}
-
-QAction* AddItem(QMenu& menu, const char* caption, std::function<void()> run) {
-  QAction* action = menu.addAction(QString::fromUtf8(caption));
-  QObject::connect(action, &QAction::triggered, action, std::move(run));
-  return action;
-}
-
-QAction* AddToggle(QMenu& menu, const char* caption, bool checked, std::function<void()> run) {
-  QAction* action = AddItem(menu, caption, std::move(run));
-  action->setCheckable(true);
-  action->setChecked(checked);
-  return action;
 }
 
 }  // namespace
@@ -160,95 +142,55 @@ void TableControls::ThrowPieAt(int seat) {
   AnimatePie(seat, 0);
 }
 
-// ---------------------------------------------------------------- popups
+// ---------------------------------------------------------------- the record windows
 
-void TableControls::OpenPopup(TablePopup popup, QPoint at, int seat, const std::string& defaultItem) {
-  QMenu menu(&m_view);
-  FillPopup(menu, popup, seat, defaultItem);
-  if (menu.isEmpty()) return;
-  menu.exec(m_view.mapToGlobal(at));
+const DialogLook& TableControls::Look() {
+  if (!m_dialogPictures.loaded && m_view.Skins()) LoadDialogPictures(*m_view.Skins(), m_dialogPictures);
+  m_look = {&m_dialogPictures, &m_view.Win32(), &m_view.Buttons()};
+  return m_look;
 }
 
-void TableControls::FillPopup(QMenu& menu, TablePopup which, int seat, const std::string& defaultItem) {
-  switch (which) {
-    case TablePopup::Main:
-      FillMainPopup(menu);
-      break;
-    case TablePopup::South:
-      FillSouthPopup(menu);
-      break;
-    case TablePopup::Player:
-      if (seat > 0 && seat <= 3) AddItem(menu, "&Throw Pie", [this, seat] { ThrowPieAt(seat); });
-      break;
-    case TablePopup::Trickcard: {
-      clsTrickcard& tc = *m_core.trickcard;
-      AddItem(menu, tc.m_flgCombineBids ? "Separate &bids" : "&Combine bids", [this] {
-        m_core.trickcard->m_flgCombineBids = !m_core.trickcard->m_flgCombineBids;
-        Repaint();
-      });
-      ViewSettings& settings = m_view.Settings();
-      AddItem(menu, settings.m_flgViewHashes ? "Show &numbers" : "Show &hashmarks", [this] {
-        m_view.Settings().m_flgViewHashes = !m_view.Settings().m_flgViewHashes;
-        Repaint();
-      });
-      break;
-    }
-    case TablePopup::Scorecard:
-      AddItem(menu, "Show &discarded cards...", [this] { m_commands->ShowPassed(); });
-      break;
-  }
-  for (QAction* action : menu.actions())
-    if (!defaultItem.empty() && action->text().toStdString() == defaultItem) menu.setDefaultAction(action);
+void TableControls::ShowLastTrick() {
+  if (!m_view.Scene()) return;
+  if (!m_last) m_last = std::make_unique<frmLast>(m_core, *m_view.Scene(), Look(), &m_view);
+  m_last->PaintLastTrick();
+  m_last->move(m_view.geometry().center() - QPoint(m_last->width() / 2, m_last->height() / 2));
+  m_last->show();
+  m_last->raise();
+  m_last->activateWindow();
 }
 
-void TableControls::FillMainPopup(QMenu& menu) {
-  clsEngine& engine = *m_core.engine;
-  if (m_commands->SouthBids()) {
-    AddItem(menu, "&Pass", [this] { m_commands->Pass(); });
-    menu.addSeparator();
-  }
-  const std::string recommended = m_commands->RecommendedCaption();
-  if (!recommended.empty()) {
-    QAction* action = AddItem(menu, recommended.c_str(), [this] { m_commands->Recommended(); });
-    action->setEnabled(engine.flgAllowPractice && engine.m_iTutorialStep == 0);
-  }
-  AddItem(menu, "&Display hint", [this] { m_commands->Hint(); });
-  AddItem(menu, "&Undo play", [this] { m_commands->TakeBack(); });
-  AddToggle(menu, "&Computer playout", engine.m_flgPlayout, [this] { m_commands->Playout(); });
-  AddPieItems(menu);
-  menu.addSeparator();
-  AddItem(menu, "Cance&l", [] {});
+void TableControls::ShowGameInfo() {
+  if (!m_gameInfo) m_gameInfo = std::make_unique<frmGameInfo>(m_core, Look(), &m_view);
+  m_gameInfo->Fill(&m_view);
+  m_gameInfo->show();
+  m_gameInfo->raise();
+  m_gameInfo->activateWindow();
 }
 
-void TableControls::AddPieItems(QMenu& menu) {
-  if (!m_view.Skins() || !m_view.Skins()->pictures.pieFly.HasPicture()) return;
-  QMenu* pies = menu.addMenu(QStringLiteral("&Throw pie at..."));
-  for (int seat = 1; seat <= 3; ++seat) {
-    if (m_core.player->IsNotPlaying(seat)) continue;
-    QAction* action = pies->addAction(QString::fromStdString(m_core.player->GetName(seat)));
-    QObject::connect(action, &QAction::triggered, action, [this, seat] { ThrowPieAt(seat); });
-  }
-}
+// ---------------------------------------------------------------- view switches
 
-void TableControls::FillSouthPopup(QMenu& menu) {
-  clsEngine& engine = *m_core.engine;
-  AddToggle(menu, "Pop up valid plays", engine.m_flgHighlight, [this] { m_commands->ToggleShowValid(); });
-  AddToggle(menu, "Dim invalid cards", m_view.Settings().m_flgDimInvalid, [this] {
-    m_view.Settings().m_flgDimInvalid = !m_view.Settings().m_flgDimInvalid;
-    Repaint();
-  });
-  AddToggle(menu, "Allow play ahead", engine.m_flgPlayAhead, [this] { m_commands->TogglePlayAhead(); });
-  QMenu* sort = menu.addMenu(QStringLiteral("&Sort cards by..."));
-  struct Order {
-    const char* caption;
-    int order;
-  };
-  static constexpr Order kOrders[] = {{"&Diamonds", kDiamonds}, {"&Clubs", kClubs}, {"&Hearts", kHearts},
-                                      {"&Spades", kSpades},     {"&Rank", 4},        {"M&anual", 6}};
-  for (const Order& o : kOrders) {
-    QAction* action = AddToggle(*sort, o.caption, m_core.hand->m_iSortSuit == o.order,
-                                [this, order = o.order] { m_commands->Sort(order); });
-    action->setCheckable(true);
+void TableControls::FlipSwitch(const ViewSwitch& which) {
+  bool& flag = which.flag(m_view);
+  flag = !flag;
+  switch (which.redo) {
+    case SwitchRedo::Nothing:
+      break;
+    case SwitchRedo::Repaint:
+      Repaint();
+      break;
+    case SwitchRedo::Relayout:
+      Relayout();
+      break;
+    case SwitchRedo::ResizeAndRetime:
+      // The paint-speed measure restarts from one cheap paint.
+      m_view.PaintTimeTotal = 1;
+      m_view.PaintTimeCount = 1;
+      RefreshWindow();
+      break;
+    case SwitchRedo::Resize:
+      RefreshWindow();
+      break;
   }
 }
 

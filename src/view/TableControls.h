@@ -1,21 +1,28 @@
 #pragma once
 // Attaches the table's input and commands to the table window: the window's
 // mouse, key and activation events come here first, the popup menus open
-// from here, and the commands reach the window's layout and repaint.
+// from here (TablePopups.cpp fills them), and the commands reach the window's
+// layout, repaint and record windows.
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "view/DialogFrame.h"
 #include "view/TableCommands.h"
 #include "view/TableInput.h"
 
+class QAction;
 class QMenu;
 
 namespace fh {
 
 class Core;
+class frmGameInfo;
+class frmLast;
 class frmView;
+struct ViewSwitch;
 
 class TableControls : public QObject, public TableInputWindow, public TableCommandsWindow {
  public:
@@ -32,6 +39,13 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   // The pie flies from one seat's face to another's and splats.
   void AnimatePie(int target, int source);
 
+  // Flips a view switch and redoes what it changes.
+  void FlipSwitch(const ViewSwitch& which);
+
+  // The record windows, made when first shown (null before).
+  frmLast* LastTrickWindow() const { return m_last.get(); }
+  frmGameInfo* GameInfoWindow() const { return m_gameInfo.get(); }
+
   // TableInputWindow
   void Repaint() override;
   void SetHandCursor(bool hand) override;
@@ -44,6 +58,8 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   void CloseWindow() override;
   void RefreshWindow() override;
   void DefaultSize() override;
+  void ShowLastTrick() override;
+  void ShowGameInfo() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,13 +67,30 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
  private:
   void FillMainPopup(QMenu& menu);
   void FillSouthPopup(QMenu& menu);
+  void FillTrickcardPopup(QMenu& menu);
+  void FillScorecardPopup(QMenu& menu);
   void AddPieItems(QMenu& menu);
+  // The command groups of the table window, each a submenu.
+  void AddFileMenu(QMenu& menu);
+  void AddPracticeMenu(QMenu& menu);
+  void AddDifficultyMenu(QMenu& menu);
+  void AddViewMenu(QMenu& menu);
+  void AddHistoryMenu(QMenu& menu);
+  QAction* AddSwitch(QMenu& menu, const ViewSwitch& which);
+  // A command of TableCommands as a menu item.
+  QAction* AddCommand(QMenu& menu, const char* caption, void (TableCommands::*command)());
+  QAction* AddCommand(QMenu& menu, const char* caption, std::function<void()> run);
   void ThrowPieAt(int seat);
+  const DialogLook& Look();
 
   frmView& m_view;
   Core& m_core;
   std::unique_ptr<TableCommands> m_commands;
   std::unique_ptr<TableInput> m_input;
+  DialogPictures m_dialogPictures;
+  DialogLook m_look;
+  std::unique_ptr<frmLast> m_last;
+  std::unique_ptr<frmGameInfo> m_gameInfo;
 };
 
 }  // namespace fh

@@ -25,6 +25,8 @@ namespace fh {
 
 namespace {
 constexpr int kManualSort = 6;
+// The score pad's first score line, below its heading, at drawing scale 1.
+constexpr int kPadFirstScoreLine = 21;
 
 bool IsJokerCard(int card) { return card == kLowJoker || card == kHighJoker; }
 }  // namespace
@@ -269,6 +271,10 @@ void TableInput::MouseDown(int x, int y, Button button) {
 
   // The hint bar.
   if (button == kLeft) {
+    if (m_geo->menuBox.contains(x, y)) {
+      m_window.OpenPopup(TablePopup::Main, {x, y}, kNone, "");
+      return;
+    }
     if (m_geo->hintBox.contains(x, y)) {
       m_commands.Hint();
       return;
@@ -359,7 +365,8 @@ void TableInput::MouseUp(int x, int y, Button button) {
     return;
   }
   if (InScorePad(x, y)) {
-    m_window.OpenPopup(TablePopup::Scorecard, {x, y}, kNone, "");
+    const bool aboveScores = y < m_geo->padTop + static_cast<int>(kPadFirstScoreLine * m_scale);
+    m_window.OpenPopup(TablePopup::Scorecard, {x, y}, kNone, aboveScores ? "Show &last trick..." : "");
     return;
   }
   if (button != kRight) return;
@@ -459,7 +466,8 @@ void TableInput::MouseMove(int x, int y, long tick) {
   m_lastMoveTick = tick;
   const GameState state = m_core.engine->m_GameState;
 
-  bool handCursor = FaceAt(x, y) >= 0 || m_geo->hintBox.contains(x, y) || m_geo->undoBox.contains(x, y) ||
+  bool handCursor = FaceAt(x, y) >= 0 || m_geo->menuBox.contains(x, y) || m_geo->hintBox.contains(x, y) ||
+                    m_geo->undoBox.contains(x, y) ||
                     InTrickcard(x, y) || (SouthBids() && InBidGrid(x, y)) ||
                     (state == GameState::NewPass && InKittyBox(x, y));
   if (!handCursor && m_indicator.PromptBox().contains(x, y) && m_indicator.Prompt().contains(QStringLiteral("lick here")))
@@ -482,8 +490,20 @@ void TableInput::MouseMove(int x, int y, long tick) {
 bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
   if (m_commands.Shortcut(qtKey, mods)) return true;
   if (m_indicator.ClearSpecialPrompt()) m_window.Repaint();
+  // Keys reach the table only while its window is the active one. Escape
+  // and Tab open the table's menu; the flow stands still while it is open.
+  if (qtKey == Qt::Key_Escape) {
+    OpenMenuByKey();
+    return false;
+  }
   m_iLastKey = qtKey;
+  if (qtKey == Qt::Key_Tab) OpenMenuByKey();
   return false;
+}
+
+void TableInput::OpenMenuByKey() {
+  if (!m_in) return;
+  m_window.OpenPopup(TablePopup::Main, {m_in->viewW / 2, m_in->viewH / 2}, kNone, "");
 }
 
 void TableInput::KeyPress(int qtKey) {

@@ -109,6 +109,8 @@ class TableInput {
   int FaceAt(int x, int y) const;
   bool InTrickcard(int x, int y) const;
   bool InScorePad(int x, int y) const;
+  // Escape and Tab: the main popup in the middle of the table.
+  void OpenMenuByKey();
   void DragTo(int x, int y);
   void HoverHighlight(int x, int y);
   void EndWait();

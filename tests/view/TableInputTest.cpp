@@ -69,6 +69,8 @@ class TableInputTest : public ::testing::Test {
     view->resize(1024, 768);
     view->show();
     view->ResizeTable();
+    // Startup enables the table's commands at its end.
+    view->EnableMenus();
     host.window = view.get();
     host.onPump = [this] { OnPump(); };
   }

@@ -1,0 +1,236 @@
+// The table's popup menus. The main popup also carries the table window's
+// command groups (File, Practice, Difficulty, View, History) as submenus:
+// the hint bar's Menu button, Escape and Tab open it.
+#include <QCursor>
+#include <QMenu>
+#include <QScreen>
+#include <algorithm>
+
+#include "cards/Hand.h"
+#include "flow/Difficulty.h"
+#include "flow/Core.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "media/SkinManager.h"
+#include "players/Player.h"
+#include "rules/Trickcard.h"
+#include "view/Balloons.h"
+#include "view/TableControls.h"
+#include "view/TableWindow.h"
+#include "view/ViewSwitches.h"
+
+namespace fh {
+
+namespace {
+
+// Room kept for a popup at the right and bottom of the screen (a little less
+// below the score pad), and how far into the popup the pointer goes.
+constexpr int kPopupRoom = 200;
+constexpr int kPopupRoomBelowPad = 150;
+constexpr int kPointerIntoMenu = 8;
+
+// South's sort orders besides the four suits.
+constexpr int kSortByRank = 4;
+constexpr int kSortManual = 6;
+
+QAction* AddItem(QMenu& menu, const char* caption, std::function<void()> run) {
+  QAction* action = menu.addAction(QString::fromUtf8(caption));
+  QObject::connect(action, &QAction::triggered, action, std::move(run));
+  return action;
+}
+
+QAction* Checked(QAction* action, bool checked) {
+  action->setCheckable(true);
+  action->setChecked(checked);
+  return action;
+}
+
+QMenu* AddSubmenu(QMenu& menu, const char* caption, bool enabled) {
+  QMenu* sub = menu.addMenu(QString::fromUtf8(caption));
+  sub->menuAction()->setEnabled(enabled);
+  return sub;
+}
+
+}  // namespace
+
+QAction* TableControls::AddCommand(QMenu& menu, const char* caption, void (TableCommands::*command)()) {
+  return AddItem(menu, caption, [this, command] { (m_commands.get()->*command)(); });
+}
+
+QAction* TableControls::AddCommand(QMenu& menu, const char* caption, std::function<void()> run) {
+  return AddItem(menu, caption, std::move(run));
+}
+
+QAction* TableControls::AddSwitch(QMenu& menu, const ViewSwitch& which) {
+  QAction* action = AddItem(menu, which.caption, [this, &which] { FlipSwitch(which); });
+  return Checked(action, which.flag(m_view));
+}
+
+void TableControls::OpenPopup(TablePopup popup, QPoint at, int seat, const std::string& defaultItem) {
+  QMenu menu(&m_view);
+  FillPopup(menu, popup, seat, defaultItem);
+  if (menu.isEmpty()) return;
+  // The menu stays on the screen, and the pointer goes onto its first item.
+  QPoint anchor = m_view.mapToGlobal(at);
+  if (const QScreen* screen = m_view.screen()) {
+    const QRect area = screen->geometry();
+    const int roomBelow = popup == TablePopup::Scorecard ? kPopupRoomBelowPad : kPopupRoom;
+    anchor.setX(std::min(anchor.x(), area.right() - kPopupRoom));
+    anchor.setY(std::min(anchor.y(), area.bottom() - roomBelow));
+  }
+  QCursor::setPos(anchor + QPoint(kPointerIntoMenu, kPointerIntoMenu));
+  menu.exec(anchor);
+}
+
+void TableControls::FillPopup(QMenu& menu, TablePopup which, int seat, const std::string& defaultItem) {
+  switch (which) {
+    case TablePopup::Main:
+      FillMainPopup(menu);
+      break;
+    case TablePopup::South:
+      FillSouthPopup(menu);
+      break;
+    case TablePopup::Player:
+      if (seat > 0 && seat <= 3) AddCommand(menu, "&Throw Pie", [this, seat] { ThrowPieAt(seat); });
+      break;
+    case TablePopup::Trickcard:
+      FillTrickcardPopup(menu);
+      break;
+    case TablePopup::Scorecard:
+      FillScorecardPopup(menu);
+      break;
+  }
+  for (QAction* action : menu.actions())
+    if (!defaultItem.empty() && action->text().toStdString() == defaultItem) menu.setDefaultAction(action);
+}
+
+// ---------------------------------------------------------------- the main popup
+
+void TableControls::FillMainPopup(QMenu& menu) {
+  clsEngine& engine = *m_core.engine;
+  const bool enabled = m_view.CommandsEnabled();
+  if (m_commands->SouthBids()) {
+    AddCommand(menu, "&Pass", &TableCommands::Pass)->setEnabled(enabled);
+    menu.addSeparator();
+  }
+  const std::string recommended = m_commands->RecommendedCaption();
+  if (!recommended.empty())
+    AddCommand(menu, recommended.c_str(), &TableCommands::Recommended)
+        ->setEnabled(enabled && engine.flgAllowPractice && engine.m_iTutorialStep == 0);
+  AddCommand(menu, "&Display hint", &TableCommands::Hint)->setEnabled(enabled);
+  AddCommand(menu, "&Undo play", &TableCommands::TakeBack)->setEnabled(enabled);
+  Checked(AddCommand(menu, "&Computer playout", &TableCommands::Playout), engine.m_flgPlayout)->setEnabled(enabled);
+  AddPieItems(menu);
+  menu.addSeparator();
+  AddFileMenu(menu);
+  AddPracticeMenu(menu);
+  AddDifficultyMenu(menu);
+  AddViewMenu(menu);
+  AddHistoryMenu(menu);
+  menu.addSeparator();
+  AddCommand(menu, "Cance&l", [] {});
+}
+
+void TableControls::AddPieItems(QMenu& menu) {
+  if (!m_view.Skins() || !m_view.Skins()->pictures.pieFly.HasPicture()) return;
+  QMenu* pies = menu.addMenu(QStringLiteral("&Throw pie at..."));
+  for (int seat = 1; seat <= 3; ++seat) {
+    if (m_core.player->IsNotPlaying(seat)) continue;
+    AddCommand(*pies, m_core.player->GetName(seat).c_str(), [this, seat] { ThrowPieAt(seat); });
+  }
+}
+
+void TableControls::AddFileMenu(QMenu& menu) {
+  QMenu* file = AddSubmenu(menu, "&File", m_view.CommandsEnabled());
+  AddCommand(*file, "&New Game...", &TableCommands::NewGame);
+  file->addSeparator();
+  AddCommand(*file, "E&xit", &TableCommands::Exit);
+}
+
+void TableControls::AddPracticeMenu(QMenu& menu) {
+  QMenu* practice = AddSubmenu(menu, "Pr&actice", m_view.CommandsEnabled());
+  Checked(AddCommand(*practice, "&Auto hint", &TableCommands::AutoHint), m_core.table->m_flgAutoHintMode);
+  practice->addSeparator();
+  AddCommand(*practice, "&Replay hand", &TableCommands::Replay);
+  AddCommand(*practice, "Re&bid hand", &TableCommands::Rebid);
+  AddCommand(*practice, "Re&deal hand", &TableCommands::Redeal);
+  practice->addSeparator();
+  if (m_commands->PartnerExists())
+    Checked(AddCommand(*practice, "&Partner's cards", &TableCommands::ViewPartnersCards),
+            m_core.hand->m_flgViewPartnersCards);
+  Checked(AddCommand(*practice, "&All cards", &TableCommands::ViewAllCards), m_core.hand->m_flgViewCards);
+}
+
+void TableControls::AddDifficultyMenu(QMenu& menu) {
+  // Not while the tutorial runs: it seats its own players.
+  QMenu* levels = AddSubmenu(menu, "Difficult&y", m_view.CommandsEnabled() && m_core.engine->m_iTutorialStep == 0);
+  static constexpr const char* kLevelCaptions[] = {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger",
+                                                   "&4 Master"};
+  for (int level = kLevelBeginner; level <= kLevelMaster; ++level)
+    AddCommand(*levels, kLevelCaptions[level], [this, level] { m_commands->Level(level); });
+  levels->addSeparator();
+  AddCommand(*levels, "&Random players", &TableCommands::RandomPlayers);
+}
+
+void TableControls::AddViewMenu(QMenu& menu) {
+  QMenu* view = AddSubmenu(menu, "&View", m_view.CommandsEnabled() && m_core.engine->m_iTutorialStep == 0);
+  Checked(AddCommand(*view, "&Prompt", &TableCommands::TogglePrompt), m_core.table->m_flgViewPrompt);
+  Checked(AddCommand(*view, "&Indicator", &TableCommands::ToggleIndicator), m_view.Indicator()->IsShown());
+  for (size_t i = 0; i < kViewMenuSwitches.size(); ++i) {
+    if (i == kViewDrawingSwitchesFrom) view->addSeparator();
+    AddSwitch(*view, kViewMenuSwitches[i]);
+  }
+  view->addSeparator();
+  AddCommand(*view, "&Refresh", &TableCommands::Refresh);
+  AddCommand(*view, "&Default size", &TableCommands::DefaultSize);
+}
+
+void TableControls::AddHistoryMenu(QMenu& menu) {
+  QMenu* history = AddSubmenu(menu, "&History", m_view.CommandsEnabled());
+  AddCommand(*history, "&Last trick", &TableCommands::LastTrick);
+  AddCommand(*history, "Discard&ed cards", &TableCommands::ShowPassed);
+  AddCommand(*history, "&Game info summary", &TableCommands::GameInfo);
+}
+
+// ---------------------------------------------------------------- the other popups
+
+void TableControls::FillSouthPopup(QMenu& menu) {
+  clsEngine& engine = *m_core.engine;
+  Checked(AddCommand(menu, "Pop up valid plays", &TableCommands::ToggleShowValid), engine.m_flgHighlight);
+  AddSwitch(menu, kSouthDimInvalid);
+  Checked(AddCommand(menu, "Allow play ahead", &TableCommands::TogglePlayAhead), engine.m_flgPlayAhead);
+  QMenu* sort = menu.addMenu(QStringLiteral("&Sort cards by..."));
+  struct Order {
+    const char* caption;
+    int order;
+  };
+  // Sorting by "S&mart" is kept out of the menu.
+  static constexpr Order kOrders[] = {{"&Diamonds", kDiamonds}, {"&Clubs", kClubs},       {"&Hearts", kHearts},
+                                      {"&Spades", kSpades},     {"&Rank", kSortByRank}, {"M&anual", kSortManual}};
+  for (const Order& o : kOrders)
+    Checked(AddCommand(*sort, o.caption, [this, order = o.order] { m_commands->Sort(order); }),
+            m_core.hand->m_iSortSuit == o.order);
+}
+
+void TableControls::FillTrickcardPopup(QMenu& menu) {
+  AddCommand(menu, "Show &last trick...", &TableCommands::LastTrick)->setEnabled(m_commands->LastTrickAvailable());
+  menu.addSeparator();
+  clsTrickcard& tc = *m_core.trickcard;
+  AddCommand(menu, tc.m_flgCombineBids ? "Separate &bids" : "&Combine bids", [this] {
+    m_core.trickcard->m_flgCombineBids = !m_core.trickcard->m_flgCombineBids;
+    Repaint();
+  });
+  AddCommand(menu, m_view.Settings().m_flgViewHashes ? "Show &numbers" : "Show &hashmarks", [this] {
+    m_view.Settings().m_flgViewHashes = !m_view.Settings().m_flgViewHashes;
+    Repaint();
+  });
+}
+
+void TableControls::FillScorecardPopup(QMenu& menu) {
+  AddCommand(menu, "Show &last trick...", &TableCommands::LastTrick)->setEnabled(m_commands->LastTrickAvailable());
+  AddCommand(menu, "Show &game summary...", &TableCommands::GameInfo);
+  AddCommand(menu, "Show &discarded cards...", &TableCommands::ShowPassed)
+      ->setEnabled(m_commands->PassedCardsAvailable());
+}
+
+}  // namespace fh

@@ -1,0 +1,489 @@
+// The table's popup menus and shortcut keys, reached with real mouse and key
+// events on the table window: what each item and key sets, the popups the
+// hint bar's Menu button, Escape and Tab open, and the record windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "ViewTestSupport.h"
+#include "ai/AIShared.h"
+#include "cards/Deck.h"
+#include "cards/Hand.h"
+#include "flow/Difficulty.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "players/Player.h"
+#include "rules/Playfield.h"
+#include "rules/Scorecard.h"
+#include "rules/Trickcard.h"
+#include "view/Balloons.h"
+#include "view/InfoWindows.h"
+#include "view/TableControls.h"
+#include "view/ViewSwitches.h"
+
+namespace fh::test {
+namespace {
+
+constexpr int kCutthroat = 215;
+
+// What was found in a popup that opened.
+struct PopupChoice {
+  bool opened = false;
+  bool found = false;
+  // The item and every submenu on its way are enabled.
+  bool enabled = false;
+  bool checked = false;
+  std::string defaultItem;
+  // The captions of the menu holding the item (the popup itself for an
+  // empty path); separators read "-".
+  std::vector<std::string> captions;
+};
+
+QAction* FindItem(const QMenu& menu, const std::string& caption) {
+  for (QAction* action : menu.actions())
+    if (action->text().toStdString() == caption) return action;
+  return nullptr;
+}
+
+std::vector<std::string> Captions(const QMenu& menu) {
+  std::vector<std::string> captions;
+  for (const QAction* action : menu.actions())
+    captions.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  return captions;
+}
+
+// South is to lead the first trick of a hand in Hearts; the flow waits.
+class PopupTest : public TableFixture {
+ protected:
+  PopupTest() {
+    view->show();
+    // Startup enables the command groups at its end.
+    view->EnableMenus();
+    core.engine->m_GameState = GameState::NewTrick;
+    core.hand->SortHands();
+    core.trickcard->SetTrumpsuit(kHearts);
+    core.playfield->ClearHand();
+    core.playfield->ClearTrick();
+    core.playfield->SetLeader(0);
+    core.table->ShowTurnIndicator(0);
+    core.table->m_iSelected = kSelectNone;
+    core.table->m_flgNotSelected = true;
+    view->RefreshView();
+  }
+
+  const TableGeometry& geo() { return view->Geometry(); }
+  QPoint Centre(const Box& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+  QPoint TableCentre() { return {view->Layout().viewW / 2, geo().faceY[kNorth] + view->Layout().frameH + 4}; }
+  QPoint SouthCard() {
+    return {geo().cardsLeft[0] + core.deck->m_iCardX / 4, geo().cardsTop[0] + core.deck->m_iCardY / 2};
+  }
+  QPoint Trickcard() {
+    return {geo().trickcardLeft + view->Layout().padW / 2, geo().trickcardTop + view->Layout().padH / 2};
+  }
+  QPoint ScorePad(int down) { return {geo().padLeft + view->Layout().padW / 2, geo().padTop + down}; }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(view.get(), key, mods); }
+  void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(view.get(), button, Qt::NoModifier, at);
+  }
+
+  // Runs `open`, which should open a popup, and chooses the item at `path`
+  // (submenu captions, then the item's caption) when it is enabled.
+  PopupChoice Choose(const std::function<void()>& open, const std::vector<std::string>& path) {
+    PopupChoice result;
+    QTimer::singleShot(0, [&] {
+      QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!popup) return;
+      result.opened = true;
+      if (popup->defaultAction()) result.defaultItem = popup->defaultAction()->text().toStdString();
+      const QMenu* holder = popup;
+      QAction* item = nullptr;
+      bool enabled = true;
+      for (size_t i = 0; i < path.size() && holder; ++i) {
+        item = FindItem(*holder, path[i]);
+        if (!item) break;
+        enabled = enabled && item->isEnabled();
+        if (i + 1 < path.size()) holder = item->menu();
+      }
+      if (holder) result.captions = Captions(*holder);
+      result.found = item && item->text().toStdString() == path.back();
+      result.enabled = result.found && enabled;
+      result.checked = result.found && item->isChecked();
+      popup->close();
+      if (result.enabled) item->trigger();
+    });
+    open();
+    // A popup that did not open lets the chooser run here.
+    QCoreApplication::processEvents();
+    return result;
+  }
+  PopupChoice FromMainPopup(const std::vector<std::string>& path) {
+    return Choose([this] { Key(Qt::Key_Escape); }, path);
+  }
+
+  // The four seats play their first cards; the trick goes to its winner.
+  int PlayOneTrick() {
+    clsPlayfield& pf = *core.playfield;
+    for (int seat = 0; seat < kSeatCount; ++seat) pf.AddCard(seat, core.hand->GetCard(seat, 0));
+    const int winner = pf.CalcTrickWinner();
+    pf.TrickTaken(pf.TrickLeader(), winner);
+    return winner;
+  }
+  bool Said(const std::string& text) {
+    return std::find(host.messages.begin(), host.messages.end(), text) != host.messages.end();
+  }
+};
+
+// ---------------------------------------------------------------- opening
+
+TEST_F(PopupTest, MenuButtonEscapeTabAndTheRightButtonOpenTheMainPopup) {
+  struct Opener {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Opener openers[] = {
+      {"Menu button", [this] { Click(Centre(geo().menuBox)); }},
+      {"Escape", [this] { Key(Qt::Key_Escape); }},
+      {"Tab", [this] { Key(Qt::Key_Tab); }},
+      {"right button", [this] { Click(TableCentre(), Qt::RightButton); }},
+  };
+  for (const Opener& opener : openers) {
+    SCOPED_TRACE(opener.name);
+    const PopupChoice choice = Choose(opener.open, {"Cance&l"});
+    EXPECT_TRUE(choice.opened);
+    EXPECT_TRUE(choice.found);
+    EXPECT_NE(std::find(choice.captions.begin(), choice.captions.end(), "&View"), choice.captions.end());
+  }
+  // The right button away from the hand offers South's play.
+  EXPECT_EQ(Choose([this] { Click(TableCentre(), Qt::RightButton); }, {}).defaultItem, "Play &recommended");
+}
+
+TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::vector<std::string> path;  // the submenu whose items are listed
+    std::vector<std::string> captions;
+  };
+  const Case cases[] = {
+      {"main", [this] { Key(Qt::Key_Escape); }, {},
+       {"Play &recommended", "&Display hint", "&Undo play", "&Computer playout", "&Throw pie at...", "-", "&File",
+        "Pr&actice", "Difficult&y", "&View", "&History", "-", "Cance&l"}},
+      {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""}, {"&New Game...", "-", "E&xit"}},
+      {"practice", [this] { Key(Qt::Key_Escape); }, {"Pr&actice", ""},
+       {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "-", "&Partner's cards", "&All cards"}},
+      {"difficulty", [this] { Key(Qt::Key_Escape); }, {"Difficult&y", ""},
+       {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger", "&4 Master", "-", "&Random players"}},
+      {"view", [this] { Key(Qt::Key_Escape); }, {"&View", ""},
+       {"&Prompt", "&Indicator", "S&corepad", "&Trickcard", "&Faces", "A&vatar", "Status bar", "-", "&Animations",
+        "Shado&ws", "Dim i&nvalid cards", "Di&m player faces", "&Scale graphics", "Dec&k cut selection", "-",
+        "&Refresh", "&Default size"}},
+      {"history", [this] { Key(Qt::Key_Escape); }, {"&History", ""},
+       {"&Last trick", "Discard&ed cards", "&Game info summary"}},
+      {"South's hand", [this] { Click(SouthCard(), Qt::RightButton); }, {},
+       {"Pop up valid plays", "Dim invalid cards", "Allow play ahead", "&Sort cards by..."}},
+      {"sort orders", [this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", ""},
+       {"&Diamonds", "&Clubs", "&Hearts", "&Spades", "&Rank", "M&anual"}},
+      {"trick card", [this] { Click(Trickcard()); }, {},
+       {"Show &last trick...", "-", "&Combine bids", "Show &hashmarks"}},
+      {"score pad", [this] { Click(ScorePad(5)); }, {},
+       {"Show &last trick...", "Show &game summary...", "Show &discarded cards..."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> path = c.path;
+    if (path.empty()) path = {"no such item"};
+    const PopupChoice choice = Choose(c.open, path);
+    ASSERT_TRUE(choice.opened);
+    EXPECT_EQ(choice.captions, c.captions);
+  }
+}
+
+TEST_F(PopupTest, ItemsAreDisabledOrLeftOutWhereTheyMayNotBeUsed) {
+  // Before a trick is complete there is no last trick, and no discards
+  // without a kitty exchange.
+  EXPECT_FALSE(Choose([this] { Click(Trickcard()); }, {"Show &last trick..."}).enabled);
+  const PopupChoice pad = Choose([this] { Click(ScorePad(5)); }, {"Show &discarded cards..."});
+  EXPECT_FALSE(pad.enabled);
+  EXPECT_EQ(pad.defaultItem, "Show &last trick...");
+  PlayOneTrick();
+  core.engine->m_strPassedCards2 = "South discarded the 4 of Clubs, ...";
+  core.trickcard->SetBid(0, 520);  // South made ten No Trump
+  EXPECT_TRUE(Choose([this] { Click(Trickcard()); }, {"Show &last trick..."}).enabled);
+  EXPECT_TRUE(Choose([this] { Click(ScorePad(5)); }, {"Show &discarded cards..."}).enabled);
+
+  // The recommended action needs a state that has one, and practice.
+  core.engine->flgAllowPractice = false;
+  EXPECT_FALSE(FromMainPopup({"Play &recommended"}).enabled);
+  core.engine->m_GameState = GameState::GameOver;
+  EXPECT_FALSE(FromMainPopup({"Play &recommended"}).found);
+
+  // The tutorial seats its own players and keeps the view as it is.
+  core.engine->m_iTutorialStep = 1;
+  EXPECT_FALSE(FromMainPopup({"Difficult&y", "&4 Master"}).enabled);
+  EXPECT_FALSE(FromMainPopup({"&View", "&Prompt"}).enabled);
+  EXPECT_TRUE(FromMainPopup({"&History", "&Last trick"}).enabled);
+  core.engine->m_iTutorialStep = 0;
+
+  // Until startup has enabled them, no commands.
+  view->SetMenuItems(true);
+  EXPECT_FALSE(FromMainPopup({"&Display hint"}).enabled);
+  EXPECT_FALSE(FromMainPopup({"&File", "E&xit"}).enabled);
+}
+
+TEST_F(PopupTest, PartnersCardsExistOnlyInTeamGames) {
+  EXPECT_TRUE(FromMainPopup({"Pr&actice", "&Partner's cards"}).found);
+  core.scorecard->SetVariation(kCutthroat, false);
+  core.player->SetNotPlayingFlags();
+  EXPECT_FALSE(FromMainPopup({"Pr&actice", "&Partner's cards"}).found);
+}
+
+TEST_F(PopupTest, PassIsOfferedWhileSouthBids) {
+  core.engine->m_GameState = GameState::NewHand;
+  core.trickcard->SetTrumpsuit(kNone);
+  core.trickcard->SetBid(0, kBidChoosing);
+  core.table->m_flgBidGridShown = true;
+  view->RefreshView();
+  const PopupChoice choice = Choose([this] { Click(TableCentre(), Qt::RightButton); }, {"&Pass"});
+  EXPECT_EQ(choice.defaultItem, "&Pass");
+  ASSERT_TRUE(choice.enabled);
+  EXPECT_EQ(core.table->m_iSelected, kSelectConfirm);
+  EXPECT_FALSE(core.table->m_flgNotSelected);
+}
+
+// ---------------------------------------------------------------- what the items set
+
+bool Shown(const QWidget* window) { return window && window->isVisible(); }
+
+struct ItemCase {
+  const char* name;
+  std::vector<std::string> path;
+  // Reads the flag or setting the item changes.
+  std::function<bool(Core&, frmView&)> isSet;
+};
+
+void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
+
+class PopupItem : public PopupTest, public ::testing::WithParamInterface<ItemCase> {};
+
+TEST_P(PopupItem, SetsItsFlag) {
+  const ItemCase& c = GetParam();
+  ASSERT_FALSE(c.isSet(core, *view));
+  const PopupChoice choice = FromMainPopup(c.path);
+  ASSERT_TRUE(choice.enabled);
+  EXPECT_TRUE(c.isSet(core, *view));
+}
+
+const ItemCase kMainPopupItems[] = {
+    {"DisplayHint", {"&Display hint"}, [](Core& core, frmView&) { return core.aiShared->m_flgHinting; }},
+    {"UndoBeforeTheSecondTrickBidsAgain", {"&Undo play"},
+     [](Core& core, frmView&) { return core.engine->m_flgRebidHand; }},
+    {"ComputerPlayout", {"&Computer playout"}, [](Core& core, frmView&) { return core.engine->m_flgPlayout; }},
+    {"NewGame", {"&File", "&New Game..."}, [](Core& core, frmView&) { return core.engine->m_flgNewGame; }},
+    {"AutoHint", {"Pr&actice", "&Auto hint"},
+     [](Core& core, frmView&) { return core.table->m_flgAutoHintMode && core.aiShared->m_flgHinting; }},
+    {"ReplayHand", {"Pr&actice", "&Replay hand"}, [](Core& core, frmView&) { return core.engine->m_flgReplayHand; }},
+    {"RebidHand", {"Pr&actice", "Re&bid hand"}, [](Core& core, frmView&) { return core.engine->m_flgRebidHand; }},
+    {"RedealHand", {"Pr&actice", "Re&deal hand"}, [](Core& core, frmView&) { return core.engine->m_flgRedealHand; }},
+    {"PartnersCards", {"Pr&actice", "&Partner's cards"},
+     [](Core& core, frmView&) { return core.hand->m_flgViewPartnersCards; }},
+    {"AllCards", {"Pr&actice", "&All cards"}, [](Core& core, frmView&) { return core.hand->m_flgViewCards; }},
+    {"Master", {"Difficult&y", "&4 Master"},
+     [](Core& core, frmView&) { return core.table->m_iDifficulty == kLevelMaster && core.engine->m_flgRebidHand; }},
+    {"RandomPlayers", {"Difficult&y", "&Random players"},
+     [](Core& core, frmView&) {
+       const std::set<std::string> names{core.player->GetName(kWest), core.player->GetName(kNorth),
+                                         core.player->GetName(kEast)};
+       return names.size() == 3 && core.engine->m_flgRebidHand;
+     }},
+    {"PromptOff", {"&View", "&Prompt"}, [](Core& core, frmView&) { return !core.table->m_flgViewPrompt; }},
+    {"IndicatorOff", {"&View", "&Indicator"}, [](Core&, frmView& view) { return !view.Indicator()->IsShown(); }},
+    {"GameInfoSummary", {"&History", "&Game info summary"},
+     [](Core&, frmView& view) { return Shown(view.Controls()->GameInfoWindow()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(MainPopup, PopupItem, ::testing::ValuesIn(kMainPopupItems),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each view switch flips its flag; its check mark shows the flag.
+class ViewMenuSwitch : public PopupTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ViewMenuSwitch, FlipsItsFlag) {
+  const ViewSwitch& which = kViewMenuSwitches[GetParam()];
+  SCOPED_TRACE(which.caption);
+  const bool before = which.flag(*view);
+  const PopupChoice choice = FromMainPopup({"&View", which.caption});
+  ASSERT_TRUE(choice.enabled);
+  EXPECT_EQ(choice.checked, before);
+  EXPECT_EQ(which.flag(*view), !before);
+  FromMainPopup({"&View", which.caption});
+  EXPECT_EQ(which.flag(*view), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ViewMenuSwitch, ::testing::Range<size_t>(0, kViewMenuSwitches.size()));
+
+TEST_F(PopupTest, TheOtherPopupsSetTheirSettings) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::vector<std::string> path;
+    std::function<bool()> read;
+  };
+  const Case cases[] = {
+      {"valid plays", [this] { Click(SouthCard(), Qt::RightButton); }, {"Pop up valid plays"},
+       [this] { return core.engine->m_flgHighlight; }},
+      {"dim invalid", [this] { Click(SouthCard(), Qt::RightButton); }, {"Dim invalid cards"},
+       [this] { return view->Settings().m_flgDimInvalid; }},
+      {"play ahead", [this] { Click(SouthCard(), Qt::RightButton); }, {"Allow play ahead"},
+       [this] { return core.engine->m_flgPlayAhead; }},
+      {"combine bids", [this] { Click(Trickcard()); }, {"&Combine bids"},
+       [this] { return core.trickcard->m_flgCombineBids; }},
+      {"hashmarks", [this] { Click(Trickcard()); }, {"Show &hashmarks"},
+       [this] { return view->Settings().m_flgViewHashes; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool before = c.read();
+    const PopupChoice choice = Choose(c.open, c.path);
+    ASSERT_TRUE(choice.enabled);
+    EXPECT_EQ(c.read(), !before);
+  }
+  struct Order {
+    const char* caption;
+    int order;
+  };
+  for (const Order& o : {Order{"&Diamonds", kDiamonds}, Order{"&Spades", kSpades}, Order{"&Rank", 4},
+                         Order{"M&anual", 6}}) {
+    SCOPED_TRACE(o.caption);
+    Choose([this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", o.caption});
+    EXPECT_EQ(core.hand->m_iSortSuit, o.order);
+    EXPECT_TRUE(Choose([this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", o.caption}).checked);
+  }
+}
+
+TEST_F(PopupTest, ExitClosesTheWindow) {
+  bool closing = false;
+  view->onCloseRequested = [&] { closing = true; };
+  FromMainPopup({"&File", "E&xit"});
+  EXPECT_TRUE(closing);
+  // In the tutorial only when the player agrees.
+  closing = false;
+  core.engine->m_iTutorialStep = 2;
+  host.messageAnswers = {kAnswerNo};
+  Choose([this] { Click(TableCentre(), Qt::RightButton); }, {"&File", "E&xit"});
+  EXPECT_FALSE(closing);
+  EXPECT_EQ(host.messages.back().rfind("Are you sure you want to exit ", 0), 0u) << host.messages.back();
+}
+
+// ---------------------------------------------------------------- keys
+
+struct ShortcutCase {
+  const char* name;
+  Qt::Key key;
+  // One trick is complete first.
+  bool afterOneTrick;
+  // Whether the command ran, given the number of table paints before the key.
+  std::function<bool(Core&, frmView&, int paintsBefore)> done;
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
+
+class ShortcutKey : public PopupTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(ShortcutKey, RunsItsCommand) {
+  const ShortcutCase& c = GetParam();
+  if (c.afterOneTrick) PlayOneTrick();
+  const int paints = view->PaintCount();
+  ASSERT_FALSE(c.done(core, *view, paints));
+  Key(c.key, Qt::ControlModifier);
+  EXPECT_TRUE(c.done(core, *view, paints));
+}
+
+const ShortcutCase kShortcuts[] = {
+    {"NewGame", Qt::Key_N, false, [](Core& core, frmView&, int) { return core.engine->m_flgNewGame; }},
+    {"Hint", Qt::Key_H, false, [](Core& core, frmView&, int) { return core.aiShared->m_flgHinting; }},
+    {"TakeBack", Qt::Key_Z, true, [](Core& core, frmView&, int) { return core.engine->m_flgUndoPlay; }},
+    {"Playout", Qt::Key_P, false, [](Core& core, frmView&, int) { return core.engine->m_flgPlayout; }},
+    {"ReplayHand", Qt::Key_Y, false, [](Core& core, frmView&, int) { return core.engine->m_flgReplayHand; }},
+    {"RebidHand", Qt::Key_B, false, [](Core& core, frmView&, int) { return core.engine->m_flgRebidHand; }},
+    {"LastTrick", Qt::Key_L, true,
+     [](Core&, frmView& view, int) { return Shown(view.Controls()->LastTrickWindow()); }},
+    {"Refresh", Qt::Key_Q, false, [](Core&, frmView& view, int paints) { return view.PaintCount() > paints; }},
+    {"DefaultSize", Qt::Key_F, false, [](Core&, frmView& view, int) { return view.size() == QSize(662, 510); }},
+    {"GameInfoSummary", Qt::Key_G, false,
+     [](Core&, frmView& view, int) { return Shown(view.Controls()->GameInfoWindow()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ctrl, ShortcutKey, ::testing::ValuesIn(kShortcuts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the record windows
+
+TEST_F(PopupTest, CtrlLShowsTheLastTrickOnceOneIsComplete) {
+  Key(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(Said("You must complete a trick first!"));
+  EXPECT_EQ(view->Controls()->LastTrickWindow(), nullptr);
+
+  const int winner = PlayOneTrick();
+  Key(Qt::Key_L, Qt::ControlModifier);
+  const frmLast* last = view->Controls()->LastTrickWindow();
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->isVisible());
+  EXPECT_EQ(last->windowTitle(), "Last trick played (#1)");
+  EXPECT_EQ(last->LeaderName().toStdString(), core.player->GetName(0));
+  EXPECT_EQ(last->WinnerName().toStdString(), core.player->GetName(winner));
+}
+
+TEST_F(PopupTest, CtrlGShowsTheRulesOverTheTable) {
+  Key(Qt::Key_G, Qt::ControlModifier);
+  const frmGameInfo* info = view->Controls()->GameInfoWindow();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_EQ(info->windowTitle(), "Current Game Variation Summary");
+  QString rules = QString::fromStdString(core.scorecard->GetGameInfoString());
+  rules.replace("\r\n", "\n");
+  EXPECT_EQ(info->Summary(), rules);
+  EXPECT_LE((info->geometry().center() - view->geometry().center()).manhattanLength(), 4);
+}
+
+// ---------------------------------------------------------------- refusals
+
+TEST_F(PopupTest, CommandsRefusedInTheWrongStateSaySo) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> command;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"practice off", [this] { core.engine->flgAllowPractice = false; },
+       [this] { FromMainPopup({"Pr&actice", "Re&deal hand"}); },
+       "Practice Options are currently disabled. You can enable Practice Options in the Practice Menu."},
+      {"take back in the tutorial", [this] { core.engine->m_iTutorialStep = 2; },
+       [this] { Key(Qt::Key_Z, Qt::ControlModifier); }, "Sorry, you cannot Undo in the Tutorial."},
+      {"no kitty exchange", [] {}, [this] { FromMainPopup({"&History", "Discard&ed cards"}); },
+       "Sorry, passing has not taken place this round."},
+      {"no trick yet", [] {}, [this] { FromMainPopup({"&History", "&Last trick"}); },
+       "You must complete a trick first!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.messages.clear();
+    core.engine->flgAllowPractice = true;
+    core.engine->m_iTutorialStep = 0;
+    c.arrange();
+    c.command();
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(), c.message);
+    EXPECT_FALSE(core.engine->m_flgRedealHand || core.engine->m_flgUndoPlay || core.engine->m_flgRebidHand);
+  }
+}
+
+}  // namespace
+}  // namespace fh::test
