@@ -467,8 +467,8 @@ void TableInput::MouseMove(int x, int y, long tick) {
   const GameState state = m_core.engine->m_GameState;
 
   bool handCursor = FaceAt(x, y) >= 0 || m_geo->menuBox.contains(x, y) || m_geo->hintBox.contains(x, y) ||
-                    m_geo->undoBox.contains(x, y) ||
-                    InTrickcard(x, y) || (SouthBids() && InBidGrid(x, y)) ||
+                    m_geo->undoBox.contains(x, y) || InScorePad(x, y) || InTrickcard(x, y) ||
+                    (SouthBids() && InBidGrid(x, y)) ||
                     (state == GameState::NewPass && InKittyBox(x, y));
   if (!handCursor && m_indicator.PromptBox().contains(x, y) && m_indicator.Prompt().contains(QStringLiteral("lick here")))
     handCursor = true;
