@@ -42,8 +42,11 @@ class Checker {
   Checker(const Core& core, const SavedGame& game) : m_core(core), m_game(game), m_bench(*core.scorecard) {}
 
   std::string Run() {
-    if (!CheckSeats() || !CheckAuction() || !CheckExchange() || !CheckTricks() || !CheckScores()) return m_error;
-    return "";
+    // Once the hand is scored only the scores are taken from the record (the
+    // hands may be gone already).
+    const bool handInProgress = m_game.after == SavedScoreAfter::None;
+    if (handInProgress && (!CheckSeats() || !CheckAuction() || !CheckExchange() || !CheckTricks())) return m_error;
+    return CheckScores() ? "" : m_error;
   }
 
  private:

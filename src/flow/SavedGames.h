@@ -21,7 +21,7 @@ SavedGame FillSavedGame(Core& core, const std::string& path);
 // discard the maker did not hold, a card its seat did not hold, a play
 // that breaks the rules, a trick won by another seat than recorded, a
 // score that is no seat's or side's. The record is checked under the
-// game's current rules.
+// game's current rules; of a scored hand only the scores are checked.
 std::string CheckSavedGame(Core& core, const SavedGame& game);
 
 // Applies the record's options (its rules), checks the record, then

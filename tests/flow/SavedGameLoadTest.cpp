@@ -109,7 +109,10 @@ TEST_F(SavedGameLoad, AScoredHandOrAFinishedGameMovesOn) {
   EXPECT_TRUE(engine().m_flgRedealHand);
   EXPECT_FALSE(engine().m_flgReplayToRound);
 
+  // Saved once the hand was over and its cards put away.
   SavedGame finished = hand;
+  for (SavedSeat& seat : finished.seats) seat.dealt.clear();
+  finished.kitty.clear();
   finished.after = SavedScoreAfter::Game;
   finished.scoreAfter = "Us: 520, Them: 40";
   ASSERT_EQ(RestoreSavedGame(core, finished), "");
