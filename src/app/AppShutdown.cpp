@@ -15,6 +15,7 @@
 #include "cards/Hand.h"
 #include "flow/Engine.h"
 #include "flow/Network.h"
+#include "flow/SavedGames.h"
 #include "flow/StoredOptions.h"
 #include "flow/Table.h"
 #include "options/Opts.h"
@@ -55,11 +56,13 @@ void App::Shutdown(const std::string& programToRun) {
   if (m_core->table->m_flgCustomized && m_core->bot) m_core->bot->SavePersonalities();
   // The player's game options for the next run (the saved game's part).
   if (m_core->opts && m_core->player) StoreGameOptions(*m_core);
-  // 8. The window's place is kept with the game; the automatic saved game
-  // itself is written by the saved-game module, which is not part of the
-  // program yet.
-  if (engine->m_GameState != GameState::StartupDone && m_window)
-    SaveWindowPlacement(*m_window, m_host->Settings());
+  // 8. The automatic saved game and the window's place kept with it. The
+  // save replaces the last one only once the new file is whole.
+  if (engine->m_GameState != GameState::StartupDone) {
+    if (engine->m_iTutorialStep == 0 && m_core->playfield && !SaveAutoSavedGame(*m_core).empty())
+      m_core->table->SetStatusPrompt("Unable to save game, is game directory writeable?");
+    if (m_window) SaveWindowPlacement(*m_window, m_host->Settings());
+  }
   // 9.
   if (m_window) m_window->hide();
   m_host->PumpEvents();
