@@ -1,6 +1,7 @@
 #pragma once
 // Small shared pieces of the computer players' code: quick access to the
-// contract and the trick, and a guard that unhides exactly the cards it hid.
+// contract and the trick, questions on a seat's summary (also on one read as
+// if some cards were gone), and a guard that unhides exactly the cards it hid.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -61,11 +62,11 @@ inline clsHand::SeatSummary SeatWithout(const AIGame& game, int seat, CardSet le
   return game.hand->SummaryWithout(seat, leaveOut, game.trickcard->m_iTrumpsuit, game.trickcard->m_iJokerSuit);
 }
 constexpr CardSet kJokers = CardBit(kLowJoker) | CardBit(kHighJoker);
-// Every card of an effective suit under the contract.
-inline CardSet CardsOfSuit(const AIGame& game, int suit) {
+// The cards of an effective suit (0..4) in a summary.
+inline CardSet SuitSetOf(const clsHand::SeatSummary& view, int suit) {
   CardSet cards = 0;
-  for (int card = 0; card < kCardCodes; ++card)
-    if (ESuit(game, card) == suit) cards |= CardBit(card);
+  for (std::uint32_t ranks = view.ranks[suit]; ranks != 0; ranks &= ranks - 1)
+    cards |= CardBit(view.cards[suit][std::countr_zero(ranks)]);
   return cards;
 }
 

@@ -199,7 +199,7 @@ int clsAIEuchre::LeadRules(int seat, int skill) {
         if (honours != 2) return low(s);  // "(NT early leads: lowest in longest and strongest):"
         if (holds(s, kAce) && holds(s, kQueen) && held(s) > 5) return ts;  // "(... AQxxx ...):"
       }
-      passedOver |= CardsOfSuit(m_game, s);  // "(NT early leads: AQx, pick another suit to lead):"
+      passedOver |= SuitSetOf(rest, s);  // "(NT early leads: AQx, pick another suit to lead):"
     }
     const int longest = sh.LongestSuit(seat);  // "(pard maker, show our long suit):"
     if (longest >= 0 && held(longest) >= 5) return uh(top(longest)) ? top(longest) : low(longest);

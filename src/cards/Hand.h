@@ -223,9 +223,9 @@ class clsHand {
   }
   void RebuildHeldMask(int seat) const;
   const SeatSummary& RebuildSummary(int seat, int trump, int jokerSuit) const;
-  // What a summary says of the cards of `hand` that are not in `leaveOut`
-  // (all but its version, trump and joker suit).
-  void FillSummary(SeatSummary& sum, const Hand& hand, CardSet leaveOut, int trump, int jokerSuit) const;
+  // What a summary says of the cards of `hand` (all but its version, trump
+  // and joker suit).
+  void FillSummary(SeatSummary& sum, const Hand& hand, int trump, int jokerSuit) const;
   // The summary under the contract's trump and joker suit.
   const SeatSummary& ContractSummary(int seat) const;
 

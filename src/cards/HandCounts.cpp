@@ -78,7 +78,7 @@ const clsHand::CardKeys& clsHand::KeysFor(int trump, int jokerSuit) const {
 // hands: read the seat once and keep the result while nothing changes.
 const clsHand::SeatSummary& clsHand::RebuildSummary(int seat, int trump, int jokerSuit) const {
   SeatSummary& sum = m_summaries[seat];
-  FillSummary(sum, m_hands[seat], 0, trump, jokerSuit);
+  FillSummary(sum, m_hands[seat], trump, jokerSuit);
   sum.version = m_versions[seat];
   sum.trump = trump;
   sum.jokerSuit = jokerSuit;
@@ -89,11 +89,16 @@ clsHand::SeatSummary clsHand::SummaryWithout(int seat, CardSet leaveOut, int tru
   SeatSummary sum;
   sum.trump = trump;
   sum.jokerSuit = jokerSuit;
-  if (ValidSeat(seat)) FillSummary(sum, m_hands[seat], leaveOut, trump, jokerSuit);
+  if (!ValidSeat(seat)) return sum;
+  // The seat's slots with the left-out cards taken away.
+  Hand rest = m_hands[seat];
+  for (int& card : rest)
+    if (IsCardCode(card) && ((leaveOut >> card) & 1u)) card = kNoCard;
+  FillSummary(sum, rest, trump, jokerSuit);
   return sum;
 }
 
-void clsHand::FillSummary(SeatSummary& sum, const Hand& hand, CardSet leaveOut, int trump, int jokerSuit) const {
+void clsHand::FillSummary(SeatSummary& sum, const Hand& hand, int trump, int jokerSuit) const {
   const CardKeys& keys = KeysFor(trump, jokerSuit);
   // Index 5 of the suits and 6 of the counting suits take what counts nowhere.
   std::array<int, 7> counted{};
@@ -107,9 +112,7 @@ void clsHand::FillSummary(SeatSummary& sum, const Hand& hand, CardSet leaveOut, 
   for (int slot = 0; slot < kMaxCardsInHand; ++slot) {
     const int card = hand[slot];
     if (card == kNoCard) continue;
-    const bool known = card >= 0 && card <= kHighJoker;
-    if (known && ((leaveOut >> card) & 1u)) continue;
-    const CardKey key = known ? keys[card] : KeyOf(card, trump, jokerSuit);
+    const CardKey key = card >= 0 && card <= kHighJoker ? keys[card] : KeyOf(card, trump, jokerSuit);
     if (slot < kCountedSlots) {
       ++counted[5];
       ++counted[key.counted];
