@@ -200,6 +200,21 @@ TEST_F(SimResume, TheSavedRulesAreNotChangedOnTheCommandLine) {
   }
 }
 
+TEST_F(SimResume, AFileWithoutRulesTakesThemFromTheCommandLine) {
+  SavedGame bare = Saved();
+  bare.optionsForm = SavedOptionsForm::None;
+  bare.options.clear();
+  bare.diagnostics.clear();
+  const fs::path file = FreshFolder("bare") / "game.txt";
+  std::ofstream(file, std::ios::binary) << WriteSavedGame(bare);
+  const SimRun run = RunSimTool({"--resume", file.string(), "--variation", "Australian", "--options", "MSD:300"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> hands = Lines(Slurp(run.log));
+  ASSERT_FALSE(hands.empty());
+  EXPECT_NE(hands.front().find("\"bids\":\"" + bare.bids + "\""), std::string::npos) << hands.front();
+  for (const std::string& hand : hands) EXPECT_NE(hand.find("\"MSD\":300"), std::string::npos) << hand;
+}
+
 TEST(SimResumeUsage, TheUsageNamesTheOption) {
   const SimRun run = RunSim({"--help"});
   EXPECT_EQ(run.status, 0);
