@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/CardModel.h"
@@ -213,6 +214,53 @@ TEST_F(SimResume, AFileWithoutRulesTakesThemFromTheCommandLine) {
   ASSERT_FALSE(hands.empty());
   EXPECT_NE(hands.front().find("\"bids\":\"" + bare.bids + "\""), std::string::npos) << hands.front();
   for (const std::string& hand : hands) EXPECT_NE(hand.find("\"MSD\":300"), std::string::npos) << hand;
+}
+
+// The two sides' numbers of a JSON object such as "scores" in `line`.
+std::pair<long, long> Sides(const std::string& line, const std::string& object) {
+  const size_t at = line.find("\"" + object + "\":{");
+  if (at == std::string::npos) return {-99999, -99999};
+  const auto number = [&](const std::string& key) {
+    return std::stol(line.substr(line.find("\"" + key + "\":", at) + key.size() + 3));
+  };
+  return {number("NS"), number("WE")};
+}
+
+struct ScoredCase {
+  SavedScoreAfter after;
+  int firstHand;  // the number of the first hand dealt
+  long nsBefore;  // the scores the first hand starts from
+  long weBefore;
+};
+
+// A game saved after a scored hand goes on from the scores after it with the
+// next dealer; one saved after its end starts a new game.
+TEST_F(SimResume, AScoredHandOrAFinishedGameGoesOnWithTheNextDeal) {
+  const ScoredCase cases[] = {{SavedScoreAfter::Hand, kSavedHand, 50, 20}, {SavedScoreAfter::Game, 1, 0, 0}};
+  for (const ScoredCase& c : cases) {
+    SavedGame scored = Saved();
+    scored.after = c.after;
+    scored.resultLines = {"West made 6NT."};
+    scored.scoreAfter = "S=50, W=20, N=50, E=20,";
+    const fs::path file = FreshFolder("scored") / "game.txt";
+    std::ofstream(file, std::ios::binary) << WriteSavedGame(scored);
+    const SimRun run = RunSimTool({"--resume", file.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> hands = Lines(Slurp(run.log));
+    ASSERT_FALSE(hands.empty());
+    const std::string& first = hands.front();
+    const std::string nextDealer = GetSeatName((scored.dealer + 1) % kSeatCount).substr(0, 1);
+    if (c.after == SavedScoreAfter::Hand) {
+      EXPECT_NE(first.find("\"dealer\":\"" + nextDealer + "\""), std::string::npos) << first.substr(0, 100);
+    }
+    EXPECT_NE(first.find("{\"game\":1,\"hand\":" + std::to_string(c.firstHand) + ","), std::string::npos)
+        << first.substr(0, 100);
+    const auto [nsScore, weScore] = Sides(first, "scores");
+    const auto [nsPoints, wePoints] = Sides(first, "points");
+    EXPECT_EQ(nsScore - nsPoints, c.nsBefore);
+    EXPECT_EQ(weScore - wePoints, c.weBefore);
+    EXPECT_NE(hands.back().find("\"game_over\":true"), std::string::npos);
+  }
 }
 
 TEST(SimResumeUsage, TheUsageNamesTheOption) {
