@@ -189,7 +189,7 @@ void HandRecorder::ShowTurnIndicator(int /*seat*/) {
     if (empty()) {
       // A new deal: the hand before it is complete.
       if (m_record) Finish(false, kNone);
-      StartDeal();
+      if (!onDeal || onDeal()) StartDeal();
       return;
     }
     if (m_record && !m_captured) CaptureDeal(false);

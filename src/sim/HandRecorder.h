@@ -60,6 +60,10 @@ class HandRecorder : public HeadlessHost {
   void SetGame(int game) { m_game = game; }
   // Called with every finished record.
   std::function<void(const HandRecord&)> onRecord;
+  // Called as a deal starts, before it is recorded; it may put a saved game
+  // on the table instead. False when no hand is to be recorded from here
+  // (the hand loop deals the next one).
+  std::function<bool()> onDeal;
 
   // Completes the last hand of a game once the game is over.
   void GameOver(int winner);

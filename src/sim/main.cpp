@@ -1,10 +1,12 @@
 // fivehundred-sim: whole games between four computer seats, played through
 // the real game flow with no window and no sound. Prints a summary of the
 // games, the contracts and the speed; with --log, one JSON line per dealt hand.
+// With --resume it first plays a saved game on to its end.
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -26,6 +28,7 @@
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "sim/HandRecorder.h"
+#include "sim/Resume.h"
 
 namespace {
 
@@ -35,11 +38,14 @@ constexpr const char* kProgram = "fivehundred-sim";
 
 struct Options {
   long games = 100;
+  bool gamesGiven = false;
   std::int32_t seed = 0;
   int variation = 200;
+  bool rulesGiven = false;  // --variation or --options
   std::array<std::string, 4> players{"Hugo", "Yvette", "Hugo", "Bettina"};
   std::string log;
   std::string optionString;  // applied after the variation
+  std::string resume;        // a saved game to play on first
 };
 
 // A one-line complaint about an option, and the exit status for it.
@@ -50,7 +56,13 @@ int BadOption(const std::string& option, const std::string& why) {
 
 void Usage() {
   std::cout << "usage: " << kProgram
-            << " [--games N] [--seed S] [--variation V] [--options STRING] [--players S,W,N,E] [--log FILE]\n"
+            << " [--resume FILE] [--games N] [--seed S] [--variation V] [--options STRING] [--players S,W,N,E]"
+               " [--log FILE]\n"
+               "  --resume FILE      play the saved game in FILE on to its end first; --games then\n"
+               "                     counts the games after it (default none). The saved game keeps\n"
+               "                     the rules it was saved with: --variation and --options are\n"
+               "                     refused with a file that holds its options, and give the rules\n"
+               "                     of one that holds none\n"
                "  --games N          games to play (default 100)\n"
                "  --seed S           starting state of the deal generator (default from the clock)\n"
                "  --variation V      200, 205, 210, 215 or Australian, American, Canadian, Cutthroat\n"
@@ -86,13 +98,14 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
       return 0;
     }
     if (option != "--games" && option != "--seed" && option != "--variation" && option != "--options" &&
-        option != "--players" && option != "--log")
+        option != "--players" && option != "--log" && option != "--resume")
       return BadOption(option, "unknown option");
     if (i + 1 >= argc) return BadOption(option, "needs a value");
     const std::string value = argv[++i];
     if (option == "--games") {
       if (!IsNumber(value) || ToLong(value) < 1) return BadOption(option, "not a positive number: " + value);
       options.games = ToLong(value);
+      options.gamesGiven = true;
     } else if (option == "--seed") {
       const long seed = ToLong(value);
       if (!IsNumber(value) || seed == 0 || seed > 2147483647L || seed < -2147483647L)
@@ -102,12 +115,16 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
     } else if (option == "--variation") {
       options.variation = VariationFrom(value);
       if (options.variation < 0) return BadOption(option, "unknown variation: " + value);
+      options.rulesGiven = true;
     } else if (option == "--options") {
       options.optionString = value;
+      options.rulesGiven = true;
     } else if (option == "--players") {
       const std::vector<std::string> names = Split(value, ',');
       if (names.size() != 4) return BadOption(option, "needs four seats S,W,N,E: " + value);
       for (int seat = 0; seat < 4; ++seat) options.players[seat] = Trim(names[seat]);
+    } else if (option == "--resume") {
+      options.resume = value;
     } else {
       options.log = value;
     }
@@ -217,6 +234,18 @@ int main(int argc, char** argv) {
     pers[seat] = PersonalityFrom(*core.bot, options.players[seat]);
     if (pers[seat] < 0) return BadOption("--players", "unknown personality: " + options.players[seat]);
   }
+  // The saved game is tried before the log is opened: a file that cannot
+  // be loaded leaves nothing behind.
+  sim::Resumable resumable;
+  if (!options.resume.empty()) {
+    resumable = sim::ReadResumable(options.resume, options.variation, options.optionString);
+    if (!resumable.game) return BadOption("--resume", options.resume + ": " + resumable.error);
+    if (options.rulesGiven && resumable.game->optionsForm != SavedOptionsForm::None)
+      return BadOption("--resume", options.resume + ": the saved game holds its own rules; --variation and "
+                                                    "--options cannot change them");
+  }
+  const long gamesToPlay = !resumable.game ? options.games : 1 + (options.gamesGiven ? options.games : 0);
+
   std::ofstream log;
   if (!options.log.empty()) {
     log.open(options.log, std::ios::out | std::ios::trunc);
@@ -235,8 +264,11 @@ int main(int argc, char** argv) {
   core.engine->m_sngDelaySecs = 0.0f;
   core.engine->m_flgAutoPlayout = true;
 
+  if (resumable.game) std::printf("resume: %s\n", options.resume.c_str());
   std::printf("variation: %s\nseed: %ld\nplayers: S %s, W %s, N %s, E %s\n",
-              core.scorecard->GetVariationString(options.variation).c_str(), static_cast<long>(options.seed),
+              resumable.game ? resumable.variation.c_str()
+                             : core.scorecard->GetVariationString(options.variation).c_str(),
+              static_cast<long>(options.seed),
               core.bot->GetName(pers[0]).c_str(), core.bot->GetName(pers[1]).c_str(),
               core.bot->GetName(pers[2]).c_str(), core.bot->GetName(pers[3]).c_str());
   if (!options.optionString.empty()) std::printf("options: %s\n", options.optionString.c_str());
@@ -248,11 +280,31 @@ int main(int argc, char** argv) {
     if (log.is_open()) log << sim::HandRecorder::ToJson(record) << "\n" << std::flush;
   };
 
+  // The saved game goes on as the first game's first deal starts.
+  std::string resumeError;
+  bool resumePending = resumable.game.has_value();
+  host.onDeal = [&] {
+    if (!resumePending) return true;
+    resumePending = false;
+    bool handInProgress = false;
+    resumeError = sim::RestoreAtDeal(core, *resumable.game, handInProgress);
+    if (!resumeError.empty()) core.engine->m_flgShuttingDown = true;
+    return handInProgress;
+  };
+
   const auto start = std::chrono::steady_clock::now();
   long games = 0;
-  for (long game = 1; game <= options.games; ++game) {
+  for (long game = 1; game <= gamesToPlay; ++game) {
     host.SetGame(static_cast<int>(game));
     core.engine->NewGame();
+    if (!resumeError.empty()) {
+      // The scratch game took the file but the running one did not: nothing
+      // of it is kept.
+      log.close();
+      std::error_code ignored;
+      if (!options.log.empty()) std::filesystem::remove(options.log, ignored);
+      return BadOption("--resume", options.resume + ": " + resumeError);
+    }
     const int winner = core.engine->LastWinner();
     host.GameOver(winner);
     ++games;

@@ -1,60 +1,16 @@
-// The simulation tool's option string, tried as its user runs it: the built
-// program with its options, its exit status, its output and its log.
+// The simulation tool's option string, tried as its user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/ScratchHome.h"
+#include "sim/SimRun.h"
 
 namespace fh::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kBadUsage = 2;
-
-struct SimRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-  fs::path log;
-};
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// Runs the tool with a few short games and a log; each argument is quoted
-// for the shell.
-SimRun RunSim(const std::vector<std::string>& args) {
-  const fs::path folder = FreshFolder("sim");
-  SimRun run;
-  run.log = folder / "hands.jsonl";
-  std::string command = "'" FH_SIM_BINARY "' --games 2 --seed 4711 --log '" + run.log.string() + "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
-  const int status = std::system(command.c_str());
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = Slurp(folder / "out");
-  run.err = Slurp(folder / "err");
-  return run;
-}
 
 TEST(SimOptions, AppliesTheStringAndLogsTheRulesInForce) {
   const std::string options = "BM:1,Ink:Y,Redeal:IF,RB:H,DJ:L,8S:Y";
