@@ -117,12 +117,18 @@ std::string RestoreSavedGame(Core& core, const SavedGame& record) {
   SavedGame game = record;
   if (!game.hasScores && !game.hasPlayHistory) game.dealer = pl.GetDealer();
   const std::string optionsBefore = opts.GetOptsString("", false);
+  // Applying options may ask for a new hand (a new level seats new players);
+  // a refused record must leave those requests as they were too.
+  clsEngine& engine = *core.engine;
+  const bool rebidBefore = engine.m_flgRebidHand, newGameBefore = engine.m_flgNewGame;
   ApplyOptions(core, game);
   const std::string error = CheckSavedGame(core, game);
   if (!error.empty()) {
     if (game.optionsForm != SavedOptionsForm::None) {
       opts.ResetOptions("");
       opts.SetOptsString(optionsBefore);
+      engine.m_flgRebidHand = rebidBefore;
+      engine.m_flgNewGame = newGameBefore;
     }
     return error;
   }

@@ -23,6 +23,9 @@ int SortOrderFromText(const std::string& value) {
 }
 
 std::string SortOrderText(int order) {
+  // No order chosen yet sorts as Spades first, and is stored so at the next
+  // sort: reading it so keeps a saved order the same when it is applied again.
+  if (order == kNone) return kSortNames[kSpades];
   if (order >= 0 && order < static_cast<int>(kSortNames.size())) return kSortNames[order];
   return std::to_string(order);
 }

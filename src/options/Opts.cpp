@@ -58,6 +58,12 @@ bool IsSeatKey(std::string_view key) {
   return false;
 }
 
+// "Confirm" on by default also turns on conceding points, so the points'
+// own default is never what the defaults give: a string of the changed
+// settings writes it whatever it holds, or applying that string after the
+// defaults would turn it on.
+bool IsSetByAnotherDefault(std::string_view key) { return key == "CdPts"; }
+
 std::string WithoutLineBreaks(std::string text) { return ReplaceAll(ReplaceAll(std::move(text), "\r", ""), "\n", ""); }
 
 }  // namespace
@@ -113,7 +119,8 @@ std::string clsOpts::GetOptsString(const std::string& options, bool defaultsOnly
   for (const OptionEntry& entry : ParseOptionEntries(source)) {
     const std::string value = GetOpt(entry.key);
     const OptionGroup group = GroupOf(entry.key);
-    const bool alwaysWritten = group == OptionGroup::Game || group == OptionGroup::Scoring || IsSeatKey(entry.key);
+    const bool alwaysWritten = group == OptionGroup::Game || group == OptionGroup::Scoring || IsSeatKey(entry.key) ||
+                               IsSetByAnotherDefault(entry.key);
     if (defaultsOnly && !alwaysWritten && value == GetDefaultValue(entry.key)) continue;
     result += entry.key + ":" + value + ",";
   }
