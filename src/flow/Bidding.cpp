@@ -32,6 +32,13 @@ std::vector<std::string> HistoryEntries(const std::string& history) {
   return entries;
 }
 
+// The call recorded at `index` of the history; a pass past its end.
+int RecordedCall(const clsTrickcard& tc, int index) {
+  const std::vector<std::string> entries = HistoryEntries(tc.GetBidHistory());
+  const size_t at = static_cast<size_t>(index);
+  return at < entries.size() ? tc.ConvertStringToBidValue(entries[at]) : kBidPass;
+}
+
 // True when the last `count` (at most four) calls of the history are
 // passes. Read in place: it is asked after every call.
 bool EndsWithPasses(std::string_view history, size_t count) {
@@ -121,9 +128,15 @@ void clsEngine::NewBid() {
         BidHand(seat);
         if (seat == 0) table.RefreshView();
       }
+      // The history holds a call for every seat visited, asked or not (a seat
+      // sitting out, a seat that passed in "3T"): a replay moves on to the next
+      // seat's call here, not in BidHand.
+      if (m_flgReplayToRound) ++m_iReplayBidIndex;
+      // A turn cut short is no call: the history, which the automatic save at
+      // shutdown keeps, holds only calls made.
+      if (HandInterrupted()) return;
       const int after = tc.GetBid(seat);
       if (!m_flgReplayToRound) tc.AddBidToHistory(seat, after == before ? kBidPass : after);
-      if (m_flgRebidHand || m_flgRedealHand || m_flgNewGame) return;
       const int high = tc.GetHighBidder();
       if (high != kNone && mode != "1") {
         const std::string& history = tc.GetBidHistory();
@@ -175,7 +188,7 @@ void clsEngine::WaitToRedeal(const std::string& prompt) {
     WaitForHumanSelection();
     table.SetStatusPrompt("");
   }
-  if (m_flgRebidHand || m_flgNewGame || m_flgRedealHand) return;
+  if (HandInterrupted()) return;
   clsPlayer& pl = *m_core.player;
   pl.SetDealer(pl.NextPlayer(pl.GetDealer()));
   m_flgRedealHand = true;
@@ -188,11 +201,9 @@ void clsEngine::BidHand(int seat) {
   table.m_timePauseStart = m_core.host.TickCount();
   int call = kBidNone;
   bool decided = false;
-  // 2. A replay takes the recorded calls.
+  // 2. A replay takes the call recorded for this seat's turn.
   if (m_flgReplayToRound) {
-    const auto entries = HistoryEntries(tc.GetBidHistory());
-    const size_t index = static_cast<size_t>(m_iReplayBidIndex++);
-    call = index < entries.size() ? tc.ConvertStringToBidValue(entries[index]) : kBidPass;
+    call = RecordedCall(tc, m_iReplayBidIndex);
     decided = true;
   }
   // 3. South chooses on the bid grid.
@@ -207,9 +218,9 @@ void clsEngine::BidHand(int seat) {
     for (;;) {
       table.m_iSelected = kSelectNone;
       WaitForHumanSelection();
-      if (m_flgRebidHand || m_flgRedealHand || m_flgNewGame) return;
       // Taking back a card or replaying the card play mean nothing while bidding.
       m_flgUndoPlay = m_flgReplayHand = false;
+      if (HandInterrupted()) return;
       if (m_flgPlayout || !IsHumanStyle(0)) break;
       const int selected = table.m_iSelected;
       if (selected == kSelectNone) continue;
@@ -246,7 +257,7 @@ void clsEngine::BidHand(int seat) {
     Pause(table.m_timePauseStart, m_flgPlayout ? m_sngDelaySecs / 12.0 : m_sngDelaySecs / 4.0);
   if (human && m_sngDelaySecs > 0.3f && !m_flgPlayout) m_core.host.PlaySoundEvent(16);
   // 8.
-  if (m_flgNewGame || m_flgRedealHand || m_flgRebidHand) return;
+  if (HandInterrupted()) return;
   StopHinting();
   tc.SetBid(seat, call);
   table.RefreshView();

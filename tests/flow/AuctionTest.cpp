@@ -171,6 +171,53 @@ TEST_P(HighBidderRebidTest, HisPassIsRecordedAndEndsTheAuction) {
 
 INSTANTIATE_TEST_SUITE_P(RebidRules, HighBidderRebidTest, ::testing::Values("H", "E"));
 
+// Shutting down ends the auction wherever it waits: no call is asked or
+// recorded after it, and the deal does not move on.
+enum class ShutdownAt { SouthAsked, ComputerThinking, RedealPrompt };
+
+struct ShutdownCase {
+  ShutdownAt at;
+  bool doneBidding;  // an all-pass auction is over before its prompt
+};
+
+class ShutdownInAuctionTest : public AuctionTest, public ::testing::WithParamInterface<ShutdownCase> {};
+
+TEST_P(ShutdownInAuctionTest, EndsTheAuctionAtOnce) {
+  const ShutdownCase& c = GetParam();
+  // Paced computer calls pump while the computer thinks.
+  engine().m_sngDelaySecs = 1.0f;
+  bool shut = false;
+  std::string historyAtShutdown;
+  const auto shutDown = [&] {
+    engine().m_flgShuttingDown = true;
+    historyAtShutdown = tc().GetBidHistory();
+    shut = true;
+  };
+  const bool gridShownAtShutdown = c.at == ShutdownAt::SouthAsked;
+  if (c.at == ShutdownAt::ComputerThinking) {
+    meanwhile = [&] {
+      if (!shut && table().GetTurnIndicator() == kWest) shutDown();
+    };
+  } else {
+    hook = [&] {
+      const bool redealPrompt = table().GetStatusPrompt().rfind("Everyone passed", 0) == 0;
+      if (table().m_flgBidGridShown != gridShownAtShutdown || (!gridShownAtShutdown && !redealPrompt)) return false;
+      shutDown();
+      return true;
+    };
+  }
+  ASSERT_TRUE(AuctionUntil([&] { return shut; }));
+  EXPECT_EQ(tc().GetBidHistory(), historyAtShutdown);
+  EXPECT_EQ(engine().m_flgDoneBidding, c.doneBidding);
+  EXPECT_FALSE(engine().m_flgRedealHand);
+  EXPECT_EQ(players().GetDealer(), kEast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, ShutdownInAuctionTest,
+                         ::testing::Values(ShutdownCase{ShutdownAt::SouthAsked, false},
+                                           ShutdownCase{ShutdownAt::ComputerThinking, false},
+                                           ShutdownCase{ShutdownAt::RedealPrompt, true}));
+
 // Typed bids: the answers given, the selection made and the message shown.
 struct TypedCase {
   std::deque<std::string> answers;

@@ -135,9 +135,8 @@ TEST_P(SavedGameRoundTrip, EverySavedPointReloadsAndPlaysOnAlike) {
                                                        << " cards played";
 }
 
-// The three-player variation (215) is not among them yet: its replayed
-// auction hands the calls of the seat that sits out to the next seat.
-INSTANTIATE_TEST_SUITE_P(Variations, SavedGameRoundTrip, ::testing::Values(200, 205, 210));
+// Cutthroat (215) records a pass for North, who sits out, in every round.
+INSTANTIATE_TEST_SUITE_P(Variations, SavedGameRoundTrip, ::testing::Values(200, 205, 210, 215));
 
 }  // namespace
 }  // namespace fh::test
