@@ -24,12 +24,7 @@ class AppOptions : public ::testing::Test {
     test::LinkProgramPictures(folder);
   }
   StartupConfig Config(const std::string& commandLine) const {
-    StartupConfig config;
-    config.installFolder = folder;
-    config.settingsFile = folder / "settings" / "Tarvo500.ini";
-    config.instanceFolder = folder / "run";
-    config.commandLine = commandLine;
-    return config;
+    return test::ConfigIn(folder, commandLine);
   }
   // The entries of the string whose keys have an owner.
   static std::string Registered(clsOpts& opts, const std::string& options) {

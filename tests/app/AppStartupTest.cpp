@@ -36,12 +36,7 @@ class AppStartup : public ::testing::Test {
     test::LinkProgramPictures(folder);
   }
   StartupConfig Config(const std::string& commandLine) const {
-    StartupConfig config;
-    config.installFolder = folder;
-    config.settingsFile = folder / "settings" / "Tarvo500.ini";
-    config.instanceFolder = folder / "run";
-    config.commandLine = commandLine;
-    return config;
+    return test::ConfigIn(folder, commandLine);
   }
   std::vector<std::string> LogLines() const {
     std::string text;

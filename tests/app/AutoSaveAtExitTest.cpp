@@ -36,14 +36,7 @@ std::string PageOf(Core& core) {
 class AutoSaveAtExit : public ::testing::Test {
  protected:
   AutoSaveAtExit() { test::LinkProgramPictures(folder); }
-  StartupConfig Config() const {
-    StartupConfig config;
-    config.installFolder = folder;
-    config.settingsFile = folder / "settings" / "Tarvo500.ini";
-    config.instanceFolder = folder / "run";
-    config.commandLine = "-nosound";
-    return config;
-  }
+  StartupConfig Config() const { return test::ConfigIn(folder, "-nosound"); }
   // Runs the program's main loop with the computer playing South's cards, and
   // calls `atPoint` once the closing point has come; returns whether it came.
   static bool RunToClosingPoint(App& app, const std::function<void()>& atPoint) {

@@ -33,12 +33,7 @@ TEST(CloseDuringDeal, ClosingTheWindowEndsTheGameAndTheProgramAtOnce) {
     SCOPED_TRACE(static_cast<int>(when));
     const std::filesystem::path folder = test::FreshFolder("install");
     test::LinkProgramPictures(folder);
-    StartupConfig config;
-    config.installFolder = folder;
-    config.settingsFile = folder / "settings" / "Tarvo500.ini";
-    config.instanceFolder = folder / "run";
-    config.commandLine = "-nosound";
-    App app(config);
+    App app(test::ConfigIn(folder, "-nosound"));
     ASSERT_TRUE(app.Startup());
     // The deal is shown; the first hand is West's, so South may cut.
     app.core().engine->m_sngDelaySecs = 1.0f;

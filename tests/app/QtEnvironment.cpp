@@ -54,6 +54,15 @@ void LinkProgramPictures(const std::filesystem::path& installFolder) {
   }
 }
 
+StartupConfig ConfigIn(const std::filesystem::path& installFolder, const std::string& commandLine) {
+  StartupConfig config;
+  config.installFolder = installFolder;
+  config.settingsFile = installFolder / "settings" / "Tarvo500.ini";
+  config.instanceFolder = installFolder / "run";
+  config.commandLine = commandLine;
+  return config;
+}
+
 bool PumpUntil(const std::function<bool()>& done, int boundMs) {
   QElapsedTimer clock;
   clock.start();

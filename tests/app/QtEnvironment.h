@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
+
 namespace fh::test {
 
 // Answers every message box that opens while it lives: records its text and
@@ -30,6 +32,10 @@ class MessageBoxAnswerer {
 // Makes the program's own pictures (painted into the build folder) reachable
 // from `installFolder`.
 void LinkProgramPictures(const std::filesystem::path& installFolder);
+
+// A start of the program installed in `installFolder`, its settings and its
+// running-copy lock kept there too.
+StartupConfig ConfigIn(const std::filesystem::path& installFolder, const std::string& commandLine);
 
 // Processes events until `done` or until the bound runs out (a hang guard,
 // not a speed check); returns `done()`.
