@@ -8,10 +8,9 @@
 #include "QtEnvironment.h"
 #include "app/App.h"
 #include "flow/Engine.h"
-#include "flow/SavedGames.h"
-#include "records/SavedGame.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
+#include "support/SavedPage.h"
 #include "support/ScratchHome.h"
 
 namespace fh {
@@ -23,14 +22,6 @@ constexpr int kRound = 3, kPlayed = 1;
 bool AtClosingPoint(const Core& core) {
   return core.engine && core.engine->m_GameState == GameState::NewTrick && core.scorecard->GetHandNumInGame() == 1 &&
          core.playfield->GetRound() == kRound && core.playfield->PlayedCards() == kPlayed;
-}
-
-// The game as a saved page, without the moment it was written.
-std::string PageOf(Core& core) {
-  SavedGame game = FillSavedGame(core, "game.txt");
-  game.savedAt.clear();
-  game.passedCards.clear();
-  return WriteSavedGame(game);
 }
 
 class AutoSaveAtExit : public ::testing::Test {
@@ -65,7 +56,7 @@ TEST_F(AutoSaveAtExit, TheNextStartFindsTheSameTrick) {
     App app(Config());
     ASSERT_TRUE(app.Startup());
     ASSERT_TRUE(RunToClosingPoint(app, [&] {
-      closedAt = PageOf(app.core());
+      closedAt = test::SavedPageOf(app.core());
       app.window()->close();
     }));
     EXPECT_TRUE(app.HasEnded());
@@ -76,7 +67,7 @@ TEST_F(AutoSaveAtExit, TheNextStartFindsTheSameTrick) {
   ASSERT_TRUE(again.Startup());
   std::string foundAt;
   EXPECT_TRUE(RunToClosingPoint(again, [&] {
-    foundAt = PageOf(again.core());
+    foundAt = test::SavedPageOf(again.core());
     again.window()->close();
   }));
   EXPECT_EQ(foundAt, closedAt);

@@ -10,6 +10,7 @@
 #include "flow/SavedGames.h"
 #include "platform/core/Files.h"
 #include "records/SavedGame.h"
+#include "support/SavedPage.h"
 #include "support/ScratchHome.h"
 
 namespace fh::test {
@@ -23,13 +24,6 @@ constexpr int kHand = 2, kRound = 4, kPlayed = 2;
 bool AtClosingPoint(Core& core) {
   return core.engine->m_GameState == GameState::NewTrick && core.scorecard->GetHandNumInGame() == kHand &&
          core.playfield->GetRound() == kRound && core.playfield->PlayedCards() == kPlayed;
-}
-
-std::string PageOf(Core& core) {
-  SavedGame game = FillSavedGame(core, "game.txt");
-  game.savedAt.clear();
-  game.passedCards.clear();
-  return WriteSavedGame(game);
 }
 
 // One run of the program: a computer game in the scratch folder, seated as
@@ -55,7 +49,7 @@ class Run : public FlowTest {
     std::string page;
     PlayUntil([&] {
       if (!AtClosingPoint(core)) return false;
-      page = PageOf(core);
+      page = SavedPageOf(core);
       return true;
     });
     return page;

@@ -4,24 +4,16 @@
 
 #include <functional>
 
-#include "platform/core/TextUtil.h"
 #include "records/SavedGame.h"
 #include "records/SavedGameSample.h"
 
 namespace fh {
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines = Split(text, '\n');
-  for (std::string& line : lines)
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  return lines;
-}
-
 std::string EachLine(const std::string& text, const std::function<std::string(const std::string&)>& change,
                      const std::string& end = "\n") {
   std::string result;
-  for (const std::string& line : LinesOf(text)) result += change(line) + end;
+  for (const std::string& line : test::LinesOf(text)) result += change(line) + end;
   return result;
 }
 

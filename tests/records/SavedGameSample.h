@@ -5,9 +5,18 @@
 #include <vector>
 
 #include "cards/CardModel.h"
+#include "platform/core/TextUtil.h"
 #include "records/SavedGame.h"
 
 namespace fh::test {
+
+// The lines of a page, without their line ends.
+inline std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines = Split(text, '\n');
+  for (std::string& line : lines)
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  return lines;
+}
 
 inline std::vector<Card> Cards(const std::vector<std::string>& texts) {
   std::vector<Card> cards;

@@ -10,13 +10,6 @@
 namespace fh {
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines = Split(text, '\n');
-  for (std::string& line : lines)
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  return lines;
-}
-
 // Each case changes the sample into another shape a game can have.
 const struct Shape {
   const char* name;
@@ -105,7 +98,7 @@ TEST(SavedGame, EveryShapeReadsBackAsWritten) {
 }
 
 TEST(SavedGame, PageLayout) {
-  const std::vector<std::string> lines = LinesOf(WriteSavedGame(test::SampleGame()));
+  const std::vector<std::string> lines = test::LinesOf(WriteSavedGame(test::SampleGame()));
   // Each line as blanks before it and its text. A centred text of length n
   // has 33 - n / 2 blanks before it; a seat block of width w has 32 - w / 2.
   const struct {
