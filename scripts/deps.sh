@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev libzip-dev libsdl2-mixer-dev
   timgm6mb-soundfont fonts-dejavu-core
   libgtest-dev libbenchmark-dev
+  desktop-file-utils appstream
   "$@"
 )
 

@@ -22,7 +22,7 @@ App::App(StartupConfig config) : m_config(std::move(config)) {
     settings = std::make_unique<QtSettingsStore>(settingsFile);
   else
     settings = std::make_unique<MemorySettingsStore>();
-  m_host = std::make_unique<QtHost>(std::move(settings), MakeProgramFolders(m_config.installFolder));
+  m_host = std::make_unique<QtHost>(std::move(settings), MakeProgramFolders(m_config.installFolder, m_config.installedSystemWide));
   m_core = std::make_unique<Core>(*m_host);
   m_window = new frmView();
   m_window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -27,6 +27,9 @@ namespace fh {
 struct StartupConfig {
   // The folder of the program's data.
   std::filesystem::path installFolder;
+  // Installed for the system: everything the program writes goes to the
+  // user's folders, never into the installation.
+  bool installedSystemWide = false;
   // The settings file; empty for the user's own.
   std::filesystem::path settingsFile;
   // Where the single-copy lock and socket live; empty for the user's runtime folder.

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/Version.h"
 
 int main(int argc, char** argv) {
@@ -27,9 +28,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The per-user data folder is "Tarvo500" under the XDG data folder.
   QCoreApplication::setApplicationName("Tarvo500");
+  QGuiApplication::setDesktopFileName(FH_APP_ID);
 
   fh::StartupConfig config;
-  config.installFolder = QCoreApplication::applicationDirPath().toStdString();
+  const fh::ProgramData data =
+      fh::FindProgramData(QCoreApplication::applicationDirPath().toStdString(), FH_RELATIVE_DATA_DIR);
+  config.installFolder = data.folder;
+  config.installedSystemWide = data.installed;
+  QApplication::setWindowIcon(fh::ProgramIcon(data.folder));
   config.exeBaseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   config.commandLine = fh::JoinArguments(arguments);
   fh::App app(std::move(config));

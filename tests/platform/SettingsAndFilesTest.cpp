@@ -108,5 +108,14 @@ TEST(Paths, AFoldersWritabilityIsProbedOncePerFolder) {
   EXPECT_EQ(paths.WritabilityProbes(), 2);
 }
 
+TEST(Paths, AnInstalledProgramWritesOnlyIntoTheUsersFolder) {
+  Paths paths;
+  paths.installFolder = test::FreshFolder("install");  // writable, as it is for root
+  paths.userDataFolder = test::FreshFolder("data");
+  paths.installedSystemWide = true;
+  EXPECT_EQ(paths.WritableFolder(), paths.userDataFolder);
+  EXPECT_EQ(paths.CommonFilesFolder(), paths.userDataFolder / "Common Files");
+}
+
 }  // namespace
 }  // namespace fh

@@ -27,4 +27,12 @@ void MakeTableImages(Output& out);
 // Images/*: the picture menus, the start picture and the program icon.
 void MakeMenus(Output& out);
 
+// The felt the program's icon sits on.
+extern const QColor kIconFelt;
+// The program's icon on a transparent square of `size` pixels.
+QImage ProgramIcon(int size);
+// icons/hicolor/<n>x<n>/apps/<appId>.png: the icon for the desktop, on a
+// rounded felt tile, at each size of the icon theme.
+void MakeDesktopIcons(Output& out, const QString& appId);
+
 }  // namespace art

@@ -15,8 +15,9 @@ bool Output::Save(const QImage& image, const QString& relative) {
   const bool jpeg = relative.endsWith(".jpg", Qt::CaseInsensitive);
   QImageWriter writer(path, jpeg ? "jpg" : "png");
   if (jpeg) writer.setQuality(92);
-  const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-  if (!writer.write(opaque)) {
+  const bool keepAlpha = relative.endsWith(".png", Qt::CaseInsensitive);
+  const QImage written = image.convertToFormat(keepAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (!writer.write(written)) {
     std::fprintf(stderr, "artgen: could not write %s: %s\n", qPrintable(path),
                  qPrintable(writer.errorString()));
     m_failed = true;

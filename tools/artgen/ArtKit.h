@@ -22,7 +22,8 @@ class Output {
   explicit Output(const QString& root) : m_root(root) {}
   // Saves under a relative name such as "Images/BrassFrame.gif". A ".jpg"
   // is written as JPEG; any other name holds PNG data, which the program
-  // reads by content whatever the extension.
+  // reads by content whatever the extension. Only a ".png" keeps its
+  // transparency (the desktop's icons); the table's pictures are opaque.
   bool Save(const QImage& image, const QString& relative);
   const QString& Root() const { return m_root; }
   int Written() const { return m_written; }

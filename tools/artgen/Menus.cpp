@@ -167,22 +167,6 @@ QImage Splash() {
   return image;
 }
 
-QImage Icon() {
-  QImage image = Canvas(64, 64);
-  QPainter p(&image);
-  Smooth(p);
-  p.save();
-  p.translate(32, 34);
-  p.rotate(-12);
-  p.drawImage(QRectF(-22, -29, 44, 59), PaintCardBack(0, 107, 144));
-  p.restore();
-  p.translate(38, 30);
-  p.rotate(10);
-  p.drawImage(QRectF(-20, -27, 41, 55), PaintCard(ModernStyle(), kSpades, 13, 107, 144));
-  p.end();
-  return Flatten(image, QColor(26, 112, 64));
-}
-
 }  // namespace
 
 void MakeMenus(Output& out) {
@@ -224,7 +208,7 @@ void MakeMenus(Output& out) {
   }
 
   out.Save(Splash(), "Images/VXStartup.jpg");
-  out.Save(Icon(), "Images/IconVX.ico");
+  out.Save(Flatten(ProgramIcon(64), kIconFelt), "Images/IconVX.ico");
 }
 
 }  // namespace art

@@ -5,8 +5,9 @@
 namespace fh {
 
 std::filesystem::path Paths::WritableFolder() const {
-  if (userDataFolder.empty() || InstallFolderWritable()) return installFolder;
-  return userDataFolder;
+  if (userDataFolder.empty()) return installFolder;
+  if (installedSystemWide || !InstallFolderWritable()) return userDataFolder;
+  return installFolder;
 }
 
 std::filesystem::path Paths::CommonFilesFolder() const {

@@ -2,9 +2,10 @@
 // The folders the program works in.
 //
 // The installation folder holds the program's own data (in a build tree, the
-// build folder). When it is not writable, per-user files (saved games, the
-// startup log, skins, plug-ins, faces) go to the per-user data folder, and the
-// file search looks there before the program's own assets.
+// build folder). When it is not writable, or when the program is installed
+// for the whole system, per-user files (saved games, the startup log, skins,
+// plug-ins, faces) go to the per-user data folder, and the file search looks
+// there before the program's own assets.
 #include <filesystem>
 
 namespace fh {
@@ -12,6 +13,9 @@ namespace fh {
 struct Paths {
   std::filesystem::path installFolder;
   std::filesystem::path userDataFolder;
+  // An installed program never writes into its installation, even where the
+  // user could (root, or a prefix in the user's home).
+  bool installedSystemWide = false;
 
   // Where per-user files are written: the installation folder when the user
   // may write there, otherwise the per-user data folder.

@@ -15,12 +15,13 @@
 
 namespace fh {
 
-Paths MakeProgramFolders(const std::filesystem::path& installFolder) {
+Paths MakeProgramFolders(const std::filesystem::path& installFolder, bool installedSystemWide) {
   Paths paths;
   paths.installFolder = installFolder;
+  paths.installedSystemWide = installedSystemWide;
   paths.userDataFolder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-  if (!paths.InstallFolderWritable() && !paths.userDataFolder.empty()) {
+  if (paths.WritableFolder() == paths.userDataFolder && !paths.userDataFolder.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(paths.userDataFolder, ec);
   }

@@ -29,8 +29,9 @@ class HostWindow {
 inline constexpr const char* kProgramTitle = "Five Hundred";
 
 // The folders of a program whose data lies in `installFolder`; per-user files
-// go to the application's XDG data folder when that one is not writable.
-Paths MakeProgramFolders(const std::filesystem::path& installFolder);
+// go to the application's XDG data folder when that one is not writable or
+// the program is installed for the system.
+Paths MakeProgramFolders(const std::filesystem::path& installFolder, bool installedSystemWide = false);
 
 // The figures of /proc/meminfo (values in kB) in bytes.
 MemoryFigures ParseMemInfo(const std::string& text);

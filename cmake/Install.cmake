@@ -1,0 +1,27 @@
+# What `cmake --install` puts where: the program in bin, its pictures (and
+# the other data made at build time) in share/fivehundred, and the desktop
+# entry, the AppStream metainfo, the icons and the manual page where a
+# Linux desktop looks for them. The installed program finds its data from
+# its own folder, so the install can be moved to any prefix.
+include(GNUInstallDirs)
+
+set(FH_APP_ID org.fivehundred.FiveHundred)
+set(FH_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/fivehundred)
+file(RELATIVE_PATH FH_RELATIVE_DATA_DIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${FH_DATA_INSTALL_DIR})
+target_compile_definitions(fivehundred PRIVATE FH_RELATIVE_DATA_DIR="${FH_RELATIVE_DATA_DIR}"
+                                                  FH_APP_ID="${FH_APP_ID}")
+
+install(TARGETS fivehundred RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The folders of the program's data that the build makes in the build folder.
+set(FH_DATA_FOLDERS Cards Decks Faces Images Tables)
+foreach(folder IN LISTS FH_DATA_FOLDERS)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/${folder} DESTINATION ${FH_DATA_INSTALL_DIR})
+endforeach()
+
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/${FH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${CMAKE_SOURCE_DIR}/dist/${FH_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/dist/${FH_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/dist/${FH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/fivehundred.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
