@@ -58,6 +58,7 @@ class Scratch {
   Scratch& operator=(const Scratch&) = delete;
 
   const fs::path& Program() const { return m_program; }
+  fs::path Runtime() const { return m_root / "runtime"; }
 
   // The environment of a timed run: this one's, less what points at the
   // user's folders or a display, plus the scratch folders.
@@ -116,7 +117,15 @@ double TimeProcess(const fs::path& program, const std::vector<std::string>& argu
   return std::chrono::duration<double>(end - start).count();
 }
 
-double TimeTable() { return TimeProcess(TheScratch().Program(), {"-nosound"}); }
+// A timed run ends at its first paint without cleaning up; the single-copy
+// lock it leaves would make the next start take it over as stale, which no
+// ordinary start does.
+double TimeTable() {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(TheScratch().Runtime(), ec))
+    fs::remove_all(entry.path(), ec);
+  return TimeProcess(TheScratch().Program(), {"-nosound"});
+}
 double TimeBareWindow() { return TimeProcess(FH_BARE_WINDOW_BINARY, {}); }
 
 void BM_TableFirstPaint(benchmark::State& state) {
