@@ -27,6 +27,7 @@ App::App(StartupConfig config) : m_config(std::move(config)) {
   m_window = new frmView();
   m_window->setAttribute(Qt::WA_DeleteOnClose, false);
   m_window->onCloseRequested = [this] { Shutdown(); };
+  m_window->screenDimmedWhen = [this] { return !m_mainMenu.isNull(); };
   m_host->AttachWindow(m_window, m_window);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/SettingsFileGuard.h"
 #include "platform/qt/InstanceGuard.h"
 #include "platform/qt/QtHost.h"
+#include "view/MainMenu.h"
 #include "view/TableWindow.h"
 #include "view/WindowPlacement.h"
 
@@ -86,9 +87,11 @@ class App {
   void StepDisableMenus();
   void StepCreateObjects();
   void StepExclusiveArguments();
+  void StepCheckResources();
   void StepPendingInstaller();
   void StepCheckInstall();
-  void StepCorruptPicture();
+  // Puts aside the picture whose loading killed the last run.
+  void RecoverCorruptPicture();
   void StepSplash();
   void StepStartupSound();
   void StepSplashAnimation();
@@ -105,6 +108,8 @@ class App {
   void StepStartupDone();
   void StepSoundBuffers();
   void StepMainMenu();
+  // The modal main menu over the drawn table, then its choice acted on.
+  void ShowMainMenu();
   void StepOfferTutorial();
   void StepLayOutWindow();
 
@@ -127,6 +132,8 @@ class App {
   std::unique_ptr<Core> m_core;
   std::unique_ptr<InstanceGuard> m_guard;
   QPointer<frmView> m_window;
+  // The main menu while it is open.
+  QPointer<frmMainMenu> m_mainMenu;
   WindowPlacement m_placement;
   PlaybackSwitches m_playback;
 

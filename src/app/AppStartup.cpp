@@ -8,6 +8,7 @@
 #include "ai/AIShared.h"
 #include "ai/Bot.h"
 #include "app/App.h"
+#include "app/SystemResources.h"
 #include "app/Version.h"
 #include "app/WindowKeys.h"
 #include "cards/Deck.h"
@@ -42,8 +43,8 @@ bool App::Startup() {
       &App::StepSingleInstance,  &App::StepClearLeftovers,   &App::StepLogVersion,
       &App::StepReportSettingsFile,
       &App::StepCreateEngine,    &App::StepDisableMenus,     &App::StepCreateObjects,
-      &App::StepExclusiveArguments, &App::StepPendingInstaller, &App::StepCheckInstall,
-      &App::StepCorruptPicture,  &App::StepSplash,           &App::StepStartupSound,
+      &App::StepExclusiveArguments, &App::StepCheckResources, &App::StepPendingInstaller,
+      &App::StepCheckInstall,    &App::RecoverCorruptPicture, &App::StepSplash, &App::StepStartupSound,
       &App::StepSplashAnimation, &App::StepPalette,          &App::StepCreateAI,
       &App::StepCreateDeck,      &App::StepTableObjects,     &App::StepResetOptions,
       &App::StepLoadPictures,    &App::StepHumanPlayer,      &App::StepCreatePlayfield,
@@ -160,6 +161,10 @@ void App::StepExclusiveArguments() {
   if (HandleExclusiveArguments()) FinalShutdown();
 }
 
+void App::StepCheckResources() {
+  if (!CheckSystemResources(*m_host, m_config.exeBaseName)) FinalShutdown();
+}
+
 void App::StepPendingInstaller() {
   SettingsStore& settings = m_host->Settings();
   const std::string installer = settings.GetSetting("", "AutoPatchInstaller");
@@ -197,7 +202,7 @@ void App::StepCheckInstall() {
   if (readmeExists) SetSystemMarker(marker, true);
 }
 
-void App::StepCorruptPicture() {
+void App::RecoverCorruptPicture() {
   WriteStartupLog("STEP 3.5: Checking for corrupt image file to delete...");
   const CrashMarker marker = PictureLoadMarker(m_host->Folders());
   // Older runs kept the name in the settings.
@@ -264,6 +269,7 @@ void App::StepTableObjects() {
   WriteStartupLog("STEP 11: Creating table objects and checking cmdline args... ");
   m_host->ShowTurnIndicator(1);
   m_host->PumpEvents();
+  m_core->engine->m_flgTutorialRequested = false;
   ProcessCommandLine(m_config.commandLine);
 }
 
@@ -343,8 +349,7 @@ void App::StepSoundBuffers() {
 void App::StepMainMenu() {
   if (!m_core->engine->m_flgMenuOnStartup) return;
   WriteStartupLog("STEP 22: Showing main menu...");
-  ShowTableWindow();
-  m_host->RefreshView();
+  ShowMainMenu();
 }
 
 void App::StepOfferTutorial() { WriteStartupLog("STEP 23: Check to offer 101 tutorial... "); }

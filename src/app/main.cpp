@@ -1,5 +1,7 @@
 // Program entry: "--help" and "--version" answer on standard output without
-// a display; everything else runs the game.
+// a display; everything else runs the game. With FH_EXIT_AT_FIRST_PAINT set in
+// the environment it ends at the first paint of its table (the startup
+// benchmark times that).
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/FirstPaint.h"
 #include "app/Version.h"
 
 int main(int argc, char** argv) {
@@ -39,5 +42,6 @@ int main(int argc, char** argv) {
   config.exeBaseName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   config.commandLine = fh::JoinArguments(arguments);
   fh::App app(std::move(config));
+  if (qEnvironmentVariableIsSet(fh::kExitAtFirstPaintVariable)) fh::EndAtFirstPaint(*app.window());
   return app.Main();
 }

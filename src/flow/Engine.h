@@ -66,6 +66,11 @@ class clsEngine : public PlayPhase {
   bool m_flgConfirmConcede = false;
   bool m_flgInsideVbIde = false;
   bool m_flgMenuOnStartup = true;
+  // The main menu's requests during startup: Continue without an automatic
+  // saved game asks for the introductory tutorial (startup acts on it once
+  // the menu has closed); New Game asks the first game to start anew.
+  bool m_flgTutorialRequested = false;
+  bool m_flgMenuNewGame = false;
   // Option "AP": autoplay South's last card, 0 No, 1 In Hand, 2 In Suit.
   int m_flgAutoplayModeLast = 0;
   // Cleared whenever the computer plays a turn.

@@ -50,9 +50,13 @@ void clsEngine::NewGame() {
     m_core.playfield->SetCards(kNoCard, kNoCard, kNoCard, kNoCard);
     m_core.player->SetNotPlayingFlags();
     m_core.trickcard->SetGoAlone(kNone);
-    // 6. The first game of a run goes on with the game the last run left.
-    if (m_flgSuperRebid || (m_iTutorialStep == 0 && m_flgFirstGame)) LoadAutoSavedGame(m_core);
+    // 6. The first game of a run goes on with the game the last run left,
+    // unless the main menu asked for a new one: that one is played under the
+    // rules the last run kept (there is no choice of variation yet).
+    if (m_flgSuperRebid || (m_iTutorialStep == 0 && m_flgFirstGame && !m_flgMenuNewGame))
+      LoadAutoSavedGame(m_core);
     m_flgFirstGame = false;
+    m_flgMenuNewGame = false;
     // 7. The level shown follows whoever is seated for this game.
     calcDifficulty(m_core);
     // 8.

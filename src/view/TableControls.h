@@ -42,6 +42,10 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   // Flips a view switch and redoes what it changes.
   void FlipSwitch(const ViewSwitch& which);
 
+  // The frame and buttons the dialogs over the table are drawn with; the
+  // frame's pictures load when first asked for.
+  const DialogLook& Look();
+
   // The record windows, made when first shown (null before).
   frmLast* LastTrickWindow() const { return m_last.get(); }
   frmGameInfo* GameInfoWindow() const { return m_gameInfo.get(); }
@@ -81,7 +85,6 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   QAction* AddCommand(QMenu& menu, const char* caption, void (TableCommands::*command)());
   QAction* AddCommand(QMenu& menu, const char* caption, std::function<void()> run);
   void ThrowPieAt(int seat);
-  const DialogLook& Look();
 
   frmView& m_view;
   Core& m_core;

@@ -38,7 +38,10 @@ class AppOptions : public ::testing::Test {
 };
 
 TEST_F(AppOptions, StartUpAppliesTheDefaultsToEveryOwner) {
+  // The menu at startup ("Menu") follows its setting, on by default.
+  test::MainMenuAnswerer menu;
   App app(Config("-nosound"));
+  app.host().Settings().SaveSetting("Player Options", "MenuOnStartup", "Y");
   ASSERT_TRUE(app.Startup());
   clsOpts& opts = *app.core().opts;
   for (const std::string& group : {opts.GetGenOpts(), opts.GetMiscOpts(), opts.GetSkinRestoreOpts()}) {

@@ -56,8 +56,11 @@ class AppStartup : public ::testing::Test {
 };
 
 TEST_F(AppStartup, WritesEveryStepInOrderAndReleasesAtTheEnd) {
+  test::MainMenuAnswerer menu;
   App app(Config("-nosound"));
+  app.host().Settings().SaveSetting("Player Options", "MenuOnStartup", "Y");
   ASSERT_TRUE(app.Startup());
+  EXPECT_EQ(menu.Shown(), 1);
   // The picture loader and the table's drawing log their own lines; the
   // picture loader's come between "Loading pics" and "Creating masks".
   std::vector<std::string> lines = LogLines();
@@ -143,9 +146,11 @@ TEST_F(AppStartup, SwitchesThatSkipSteps) {
   };
   for (const Case& c : cases) {
     NewInstallFolder();
+    test::MainMenuAnswerer menu;
     App app(Config(c.commandLine));
     app.host().Settings().SaveSetting("Player Options", "MenuOnStartup", c.menuOnStartup);
     ASSERT_TRUE(app.Startup()) << c.commandLine;
+    EXPECT_EQ(menu.Shown(), c.menuShown ? 1 : 0) << c.commandLine;
     for (const auto& line : c.absent) EXPECT_FALSE(Logged(line)) << c.commandLine << ": " << line;
     for (const auto& line : c.present) EXPECT_TRUE(Logged(line)) << c.commandLine << ": " << line;
     EXPECT_EQ(app.core().engine->m_flgMenuOnStartup, c.menuShown) << c.commandLine;
@@ -353,6 +358,8 @@ TEST_F(AppStartup, AnUnfitSettingsFileIsSetAsideAndTheUserToldOnce) {
     const auto file = Config("").settingsFile;
     std::filesystem::create_directories(file.parent_path());
     WriteTextFile(file, text);
+    // The settings start anew, with the main menu on.
+    test::MainMenuAnswerer menu;
     {
       test::MessageBoxAnswerer answers;
       App app(Config(""));

@@ -10,6 +10,7 @@
 #include "QtEnvironment.h"
 #include "platform/core/Files.h"
 #include "platform/qt/InstanceGuard.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "support/ScratchHome.h"
 
 namespace fh {
@@ -110,6 +111,8 @@ class TwoCopies : public ::testing::Test {
     program = QString::fromStdString((folder / "fivehundred").string());
     ASSERT_TRUE(QFile::copy(FH_APP_BINARY, program));
     test::LinkProgramPictures(folder);
+    // The copies must reach the main loop without anybody at the main menu.
+    test::TurnOffMainMenu(QtSettingsStore::UserFile());
   }
   void TearDown() override {
     for (QProcess* p : {&first, &second}) {

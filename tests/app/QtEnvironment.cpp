@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 
+#include "platform/qt/QtSettingsStore.h"
 #include "support/QtTestApplication.h"
 
 namespace fh::test {
@@ -45,6 +47,31 @@ void MessageBoxAnswerer::Poll() {
   }
 }
 
+MainMenuAnswerer::MainMenuAnswerer(MainMenuChoice choice) : m_choice(choice), m_timer(new QTimer) {
+  QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
+  m_timer->start(5);
+}
+
+MainMenuAnswerer::~MainMenuAnswerer() { delete m_timer; }
+
+void MainMenuAnswerer::Poll() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* menu = qobject_cast<frmMainMenu*>(widget);
+    if (!menu || !menu->isVisible() || menu->Choice() != MainMenuChoice::kNone) continue;
+    ++m_shown;
+    BrassButton* button = m_choice == MainMenuChoice::kExit      ? &menu->ExitButton()
+                          : m_choice == MainMenuChoice::kNewGame ? &menu->NewGameButton()
+                                                                 : &menu->ContinueButton();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+}
+
+void TurnOffMainMenu(const std::filesystem::path& settingsFile) {
+  QtSettingsStore store(settingsFile);
+  store.SaveSetting("Player Options", "MenuOnStartup", "N");
+  store.Flush();
+}
+
 void LinkProgramPictures(const std::filesystem::path& installFolder) {
   const std::filesystem::path built = std::filesystem::path(FH_APP_BINARY).parent_path();
   for (const char* name : {"Images", "Cards", "Decks", "Faces", "Tables", "Sounds"}) {
@@ -60,6 +87,9 @@ StartupConfig ConfigIn(const std::filesystem::path& installFolder, const std::st
   config.settingsFile = installFolder / "settings" / "Tarvo500.ini";
   config.instanceFolder = installFolder / "run";
   config.commandLine = commandLine;
+  // A settings file a test wrote itself may be unfit to open: it stays as it is.
+  std::error_code ec;
+  if (!std::filesystem::exists(config.settingsFile, ec)) TurnOffMainMenu(config.settingsFile);
   return config;
 }
 

@@ -29,12 +29,35 @@ class MessageBoxAnswerer {
   class QTimer* m_timer;
 };
 
+// Answers the main menu each time it opens while this lives: presses the
+// button of `choice` with a real mouse click and counts the menus shown.
+class MainMenuAnswerer {
+ public:
+  explicit MainMenuAnswerer(MainMenuChoice choice = MainMenuChoice::kContinue);
+  ~MainMenuAnswerer();
+  MainMenuAnswerer(const MainMenuAnswerer&) = delete;
+  MainMenuAnswerer& operator=(const MainMenuAnswerer&) = delete;
+
+  int Shown() const { return m_shown; }
+
+ private:
+  void Poll();
+  MainMenuChoice m_choice;
+  int m_shown = 0;
+  class QTimer* m_timer;
+};
+
+// Turns the main menu off in a settings file of the test's own: a start
+// that nobody answers must not wait at it.
+void TurnOffMainMenu(const std::filesystem::path& settingsFile);
+
 // Makes the program's own pictures (painted into the build folder) reachable
 // from `installFolder`.
 void LinkProgramPictures(const std::filesystem::path& installFolder);
 
 // A start of the program installed in `installFolder`, its settings and its
-// running-copy lock kept there too.
+// running-copy lock kept there too. Unless the test made a settings file
+// already, the main menu is turned off in a new one.
 StartupConfig ConfigIn(const std::filesystem::path& installFolder, const std::string& commandLine);
 
 // Processes events until `done` or until the bound runs out (a hang guard,

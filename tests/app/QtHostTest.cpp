@@ -17,9 +17,11 @@ TEST(QtHost, PerUserFilesGoUnderTheDataFolder) {
 
 TEST(QtHost, MemoryFiguresInBytes) {
   const MemoryFigures withAvailable =
-      ParseMemInfo("MemTotal:       16314236 kB\nMemFree:         1000 kB\nMemAvailable:   9000 kB\n");
+      ParseMemInfo("MemTotal:       16314236 kB\nMemFree:         1000 kB\nMemAvailable:   9000 kB\n"
+                   "SwapTotal:       2000 kB\nSwapFree:         700 kB\n");
   EXPECT_EQ(withAvailable.totalPhysical, 16314236ull * 1024);
   EXPECT_EQ(withAvailable.availablePhysical, 9000ull * 1024);
+  EXPECT_EQ(withAvailable.availablePageFile, 700ull * 1024);
   // Without MemAvailable the free memory is the figure.
   EXPECT_EQ(ParseMemInfo("MemTotal: 2048 kB\nMemFree: 512 kB\n").availablePhysical, 512ull * 1024);
   EXPECT_EQ(ParseMemInfo("").totalPhysical, 0u);

@@ -83,6 +83,12 @@ TEST(AutoSave, AGameClosedMidHandGoesOnAtTheSameTrick) {
   auto second = Run::In(folder, 2);
   EXPECT_EQ(second->PlayToClosingPoint(), closedAt);
 
+  // New Game chosen at the main menu: the first game leaves the saved one be.
+  auto renewed = Run::In(folder, 2);
+  renewed->game().engine->m_flgMenuNewGame = true;
+  EXPECT_NE(renewed->PlayToClosingPoint(), closedAt);
+  EXPECT_FALSE(renewed->game().engine->m_flgMenuNewGame);
+
   // Without the saved game the same run deals other hands.
   fs::remove(folder / "SaveGame" / "Five Hundred" / "Tester.txt");
   auto third = Run::In(folder, 2);

@@ -17,9 +17,11 @@ class SettingsStore;
 enum MessageButtons { kButtonsOk = 0, kButtonsOkCancel = 1, kButtonsYesNoCancel = 3, kButtonsYesNo = 4 };
 enum MessageAnswer { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
+// In bytes. The page file is the swap space.
 struct MemoryFigures {
   std::uint64_t totalPhysical = 0;
   std::uint64_t availablePhysical = 0;
+  std::uint64_t availablePageFile = 0;
 };
 
 class Host {

@@ -39,6 +39,7 @@ MemoryFigures ParseMemInfo(const std::string& text) {
     if (name == "MemTotal:") figures.totalPhysical = kb * 1024;
     else if (name == "MemFree:") freeKb = kb;
     else if (name == "MemAvailable:") availableKb = kb, hasAvailable = true;
+    else if (name == "SwapFree:") figures.availablePageFile = kb * 1024;
     in.ignore(1 << 12, '\n');  // the unit
   }
   // Older kernels have no MemAvailable; free memory is the closest figure.

@@ -1,0 +1,48 @@
+// The main menu at the end of startup and what its choices do.
+#include <filesystem>
+#include <system_error>
+
+#include "app/App.h"
+#include "flow/Engine.h"
+#include "flow/SavedGames.h"
+#include "media/SkinManager.h"
+#include "view/TableControls.h"
+
+namespace fh {
+
+void App::ShowMainMenu() {
+  // The table is drawn first; the menu dims it while it is open.
+  ShowTableWindow();
+  TableControls* controls = m_window->Controls();
+  if (!controls) return;
+  // The menu is made of brass buttons, which a start without pictures
+  // ("nopics") has not loaded yet.
+  if (SkinManager* skins = m_window->Skins()) skins->LoadPics(true);
+  frmMainMenu menu(controls->Look(), m_window);
+  m_mainMenu = &menu;
+  m_host->RefreshView();
+  const MainMenuChoice choice = menu.Run(m_window);
+  m_mainMenu = nullptr;
+  m_host->RefreshView();
+  clsEngine& engine = *m_core->engine;
+  switch (choice) {
+    case MainMenuChoice::kContinue: {
+      // Nothing to continue: a newcomer is offered the introductory tutorial.
+      const std::string saved = fh::AutoSavePath(*m_core);
+      std::error_code ec;
+      if (saved.empty() || !std::filesystem::exists(saved, ec)) engine.m_flgTutorialRequested = true;
+      break;
+    }
+    case MainMenuChoice::kNewGame:
+      engine.m_flgMenuNewGame = true;
+      break;
+    case MainMenuChoice::kExit:
+      Shutdown();
+      break;
+    case MainMenuChoice::kNone:
+      // Closed by the program itself (a shutdown under way).
+      break;
+  }
+}
+
+}  // namespace fh
