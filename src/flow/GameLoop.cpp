@@ -13,6 +13,7 @@
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
@@ -110,7 +111,7 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
   clsScorecard& sc = *m_core.scorecard;
   clsPlayer& pl = *m_core.player;
   SettingsStore& store = m_core.host.Settings();
-  const std::string profile = pl.GetMyOfflineName();
+  const std::string profile = Trim(pl.GetMyOfflineName());
   const SeatNames names = PlayerNames(pl);
   auto readCount = [&](const std::string& suffix) {
     return ReadStatistic(store, profile + suffix);
@@ -121,7 +122,8 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
 
   const bool handLimit = reason == "handlimit";
   const std::string lineBreak = "\r\n";
-  std::string text;
+  WinnerNotice notice;
+  std::string& text = notice.text;
   bool humanWon = false;
   if (sc.m_flgIsTeams) {
     humanWon = winner == kSideNorthSouth;
@@ -129,12 +131,15 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
     const int ws = sc.GetScore(winner), ls = sc.GetScore(loser);
     if (!m_flgPlayoutGame) m_core.host.PlaySoundEvent(humanWon ? 1 : 2);
     text = "  " + sc.GetName(winner, names) + " won this game " + std::to_string(ws) + " to " + std::to_string(ls);
-    if (sc.m_iNegGameEndScore != kNone && ls <= sc.m_iNegGameEndScore && ws < sc.m_iGameEndScore)
+    notice.longForm = true;
+    if (sc.m_iNegGameEndScore != kNone && ls <= sc.m_iNegGameEndScore && ws < sc.m_iGameEndScore) {
       text += " (below " + std::to_string(sc.m_iNegGameEndScore) + ")!";
-    else if (handLimit)
+    } else if (handLimit) {
       text += " (" + std::to_string(sc.GetMaxHands()) + "-hand limit)!";
-    else
+    } else {
       text += "!";
+      notice.longForm = false;
+    }
     const int bonus = (ls == 0 && sc.IsSlams()) ? 1 : 0;
     if (humanWon)
       wins += 1 + bonus;
@@ -155,8 +160,10 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
              " to your " + std::to_string(sc.GetScore(0)) + "!";
       ++losses;
     }
-    if (handLimit && sc.GetScore(winner) < sc.m_iGameEndScore)
+    if (handLimit && sc.GetScore(winner) < sc.m_iGameEndScore) {
       text += " (" + std::to_string(sc.GetMaxHands()) + "-hand limit)";
+      notice.longForm = true;
+    }
   }
   if (text.find(lineBreak) == std::string::npos) {
     const std::string at = "won this game ";
@@ -181,11 +188,13 @@ void clsEngine::EndOfGame(int winner, int score, int otherScore, const std::stri
     if (winner == 3 || winner == kSideWestEast) tally(3, "-LostTo");
     if (winner == 2) tally(2, "-LostTo");
   }
+  // The game's records reach the disk before anything else can go wrong.
+  store.Flush();
 
   if (m_flgPlayoutGame) return;
-  text += lineBreak + lineBreak + profile + " has now won " + std::to_string(wins) + " out of " +
-          std::to_string(wins + losses) + " solo games.";
-  ShowMessage(text, kButtonsOk, "We have a winner!");
+  notice.record = profile + " has now won " + std::to_string(wins) + " out of " + std::to_string(wins + losses) +
+                  " solo games.";
+  m_core.host.ShowWinner(notice);
 }
 
 void clsEngine::EndReplayToRound() {

@@ -4,6 +4,7 @@
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/HandScore.h"
 #include "flow/PlayerNames.h"
 #include "flow/Table.h"
 #include "platform/core/Host.h"
@@ -221,25 +222,27 @@ void clsEngine::EndOfHand() {
   clsScorecard& sc = *m_core.scorecard;
   const clsPlayer& pl = *m_core.player;
   SettingsStore& store = m_core.host.Settings();
-  // 1.
-  const std::string key = pl.GetMyOfflineName() + "-Hands";
-  CountStatistic(store, key);
-  // 2. The human's results of the hand count under his profile's name.
+  // 1. and 2. The hand and the human's results of it count under his
+  // profile's name, on disk before the next hand begins.
   const std::string profile = Trim(pl.GetMyOfflineName());
-  if (!profile.empty())
+  if (!profile.empty()) {
+    CountStatistic(store, profile + "-Hands");
     for (const std::string& suffix : sc.HandStatistics()) CountStatistic(store, profile + suffix);
+    store.Flush();
+  }
   const int sound = sc.ScoreHand(PlayerNames(pl));
   if (!m_flgPlayoutGame) m_core.host.PlaySoundEvent(sound);
   m_core.table->RefreshView();
   sc.SetEndScoreHistory();
-  // 3. Everybody's cards are shown for a look back at the hand; the score
-  // window is the view's.
+  // 3. Everybody's cards are shown for a look back at the hand while the
+  // score window is open.
   const bool wasViewing = hand.m_flgViewCards;
   if (!m_flgPlayoutGame) {
     m_core.table->SetStatbarText("The hand is complete.  Viewing all cards for analysis.");
     ReturnPlayedCards();
     hand.m_flgViewCards = true;
     m_core.table->RefreshView();
+    if (!m_flgReplayToRound) ShowHandScore(m_core);
     if (m_flgReplayToRound) return;
   }
   // 4.

@@ -82,12 +82,17 @@ void RestorePlayHistory(Core& core, const SavedGame& game) {
 }
 
 // The hand loop takes the restored hand from here: a finished game starts
-// a new one, a scored hand deals the next, a hand in progress is played
-// again with the recorded calls, discards and cards at full speed.
-void RaiseFlags(Core& core, const SavedGame& game) {
+// a new one, a scored hand deals the next (or, asked to play it again, is
+// bid again with the same cards), a hand in progress is played again with
+// the recorded calls, discards and cards at full speed.
+void RaiseFlags(Core& core, const SavedGame& game, bool playAgain) {
   clsEngine& engine = *core.engine;
   clsPlayer& pl = *core.player;
   engine.m_flgNewGame = engine.m_flgRedealHand = engine.m_flgReplayHand = false;
+  if (playAgain) {
+    engine.m_flgSuperRebid = engine.m_flgRebidHand = true;
+    return;
+  }
   if (game.after == SavedScoreAfter::Game) {
     pl.SetDealer(pl.NextPlayer(kWest));
     core.scorecard->ResetScore();
@@ -141,11 +146,14 @@ std::string RestoreSavedGame(Core& core, const SavedGame& record) {
   RestoreHands(core, game);
   RestoreAuctionAndExchange(core, game);
   RestorePlayHistory(core, game);
+  // Playing a scored hand again starts from the scores before it.
+  const bool playAgain = engine.m_flgSuperRebid && game.after == SavedScoreAfter::Hand;
   if (game.hasScores) {
-    RestoreScores(core, game.after == SavedScoreAfter::Hand ? game.scoreAfter : game.scoreBefore);
+    const bool after = game.after == SavedScoreAfter::Hand && !playAgain;
+    RestoreScores(core, after ? game.scoreAfter : game.scoreBefore);
     core.scorecard->SetHandNumInGame(game.handNumber);
   }
-  RaiseFlags(core, game);
+  RaiseFlags(core, game, playAgain);
   return "";
 }
 

@@ -81,6 +81,10 @@ void clsScorecard::ResetScoreHistory() {
   m_iScoreHistory[0] = m_iScore;
 }
 
+void clsScorecard::ClearHandHistory(int hand) {
+  if (hand >= 1 && hand <= kMaxHistoryHands) m_iScoreHistory[hand].fill(0);
+}
+
 std::string clsScorecard::GetScoreHistory(int seat, int hand) const {
   if (hand < 0 || hand > kMaxHistoryHands || !SeatRoster::ValidSeat(seat)) return "";
   if (m_flgIsTeams ? (seat == kSouth || seat == kEast) : !SeatExists(seat)) return "";

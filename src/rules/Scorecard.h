@@ -141,6 +141,8 @@ class clsScorecard : public DeckRules {
   int GetScore(int side) const;
   void ResetScore();
   void ResetScoreHistory();
+  // Forgets the points recorded for one hand, which is about to be played again.
+  void ClearHandHistory(int hand);
   std::string GetScoreHistory(int seat, int hand) const;
   void SetEndScoreHistory();
   int GetEndScoreHistory(int seat) const;

@@ -22,6 +22,7 @@ namespace fh {
 namespace {
 constexpr const char* kPracticeDisabled =
     "Practice Options are currently disabled. You can enable Practice Options in the Practice Menu.";
+constexpr const char* kFullHandFirst = "Sorry, you must play a full hand first.";
 
 // The commands of the Ctrl keys.
 struct ShortcutKey {
@@ -34,6 +35,7 @@ constexpr ShortcutKey kCtrlShortcuts[] = {
     {Qt::Key_Y, &TableCommands::Replay},    {Qt::Key_B, &TableCommands::Rebid},
     {Qt::Key_L, &TableCommands::LastTrick}, {Qt::Key_Q, &TableCommands::Refresh},
     {Qt::Key_F, &TableCommands::DefaultSize}, {Qt::Key_G, &TableCommands::GameInfo},
+    {Qt::Key_T, &TableCommands::Statistics}, {Qt::Key_M, &TableCommands::ScoreHistory},
 };
 }  // namespace
 
@@ -219,6 +221,27 @@ bool TableCommands::LastTrickAvailable() const {
 }
 
 void TableCommands::GameInfo() { m_window.ShowGameInfo(); }
+
+void TableCommands::Statistics() { m_window.ShowStatistics(); }
+
+// The hand counter moves past the first hand once that hand is scored.
+bool TableCommands::ScoredHandExists() const { return m_core.scorecard->GetMaxHandsPlayed() > 1; }
+
+void TableCommands::ScoreHistory() {
+  if (ScoredHandExists())
+    m_window.ShowScoreHistory();
+  else
+    m_core.engine->ShowMessage(kFullHandFirst);
+}
+
+void TableCommands::LastHandScoring() {
+  if (ScoredHandExists())
+    m_window.ShowLastHandScoring();
+  else
+    m_core.engine->ShowMessage(kFullHandFirst);
+}
+
+void TableCommands::ChangeProfile() { m_window.ShowProfileDialog(); }
 
 // ---------------------------------------------------------------- the table
 

@@ -29,6 +29,11 @@ class TableCommandsWindow {
   virtual void ShowLastTrick() = 0;
   // The summary of the game's rules in its window over the table.
   virtual void ShowGameInfo() = 0;
+  // The record windows of the players and the game, and the profile dialog.
+  virtual void ShowStatistics() = 0;
+  virtual void ShowScoreHistory() = 0;
+  virtual void ShowLastHandScoring() = 0;
+  virtual void ShowProfileDialog() = 0;
 };
 
 class TableCommands {
@@ -86,6 +91,13 @@ class TableCommands {
   void LastTrick();
   bool LastTrickAvailable() const;
   void GameInfo();
+  void Statistics();
+  // The score history and the last hand's scoring once a hand is complete.
+  void ScoreHistory();
+  void LastHandScoring();
+  bool ScoredHandExists() const;
+  // "Change name/profile": the profile dialog.
+  void ChangeProfile();
 
   // --- the table ---
   void TogglePrompt();

@@ -6,11 +6,17 @@
 #include <QMouseEvent>
 
 #include "flow/Core.h"
+#include "rules/Scorecard.h"
 #include "media/SkinManager.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
 #include "view/Balloons.h"
 #include "view/InfoWindows.h"
+#include "view/ProfileWindow.h"
+#include "view/ScoreHistoryWindow.h"
+#include "view/ScoreWindow.h"
+#include "view/StatisticsWindow.h"
+#include "view/WinnerWindow.h"
 #include "view/TablePictures.h"
 #include "view/TableWindow.h"
 #include "view/ViewSwitches.h"
@@ -166,6 +172,65 @@ void TableControls::ShowGameInfo() {
   m_gameInfo->show();
   m_gameInfo->raise();
   m_gameInfo->activateWindow();
+}
+
+namespace {
+// Shows a modal window over the table and gives the focus back after.
+int ExecOver(QDialog& window, QWidget& table) {
+  window.move(table.geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+  const int result = window.exec();
+  table.activateWindow();
+  table.setFocus();
+  return result;
+}
+}  // namespace
+
+void TableControls::ShowStatistics() {
+  frmStats window(m_core, Look(), &m_view);
+  ExecOver(window, m_view);
+}
+
+void TableControls::ShowScoreHistory() {
+  frmScoreHistory window(m_core, Look(), &m_view);
+  window.Fill();
+  ExecOver(window, m_view);
+}
+
+void TableControls::ShowLastHandScoring() {
+  HandScoreNotice notice;
+  notice.title = "Scoring results for the previous hand";
+  for (int line = 0; line < 8; ++line) notice.lines.push_back(m_core.scorecard->GetScoreText(line));
+  ShowHandScore(notice);
+}
+
+void TableControls::ShowProfileDialog() {
+  frmProfile window(m_core, Look(), &m_view);
+  window.Fill();
+  ExecOver(window, m_view);
+  Repaint();
+}
+
+HandScoreAnswer TableControls::ShowHandScore(const HandScoreNotice& notice) {
+  frmScore window(Look(), &m_view);
+  window.Fill(notice);
+  m_score = &window;
+  ExecOver(window, m_view);
+  m_score = nullptr;
+  return window.Answer();
+}
+
+void TableControls::ShowWinner(const WinnerNotice& notice) {
+  m_view.ComeForward();
+  if (m_view.Skins() && m_medal.image.isNull()) {
+    m_view.Skins()->SafeFindLoadPicture(m_medal, "\\Images\\frmWinnerMedal.gif", true);
+    m_view.Skins()->SafeFindLoadPicture(m_trophy, "\\Images\\frmWinnerTrophy.gif", true);
+  }
+  frmWinner window(Look(), m_medal.image, m_trophy.image, &m_view);
+  window.Fill(notice);
+  connect(&window, &frmWinner::statisticsRequested, this, &TableControls::ShowStatistics);
+  connect(&window, &frmWinner::historyRequested, this, &TableControls::ShowScoreHistory);
+  connect(&window, &frmWinner::exitRequested, this, &TableControls::CloseWindow);
+  ExecOver(window, m_view);
 }
 
 // ---------------------------------------------------------------- view switches

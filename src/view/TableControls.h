@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Host.h"
+#include "media/Pictures.h"
 #include "view/DialogFrame.h"
 #include "view/TableCommands.h"
 #include "view/TableInput.h"
@@ -21,6 +23,7 @@ namespace fh {
 class Core;
 class frmGameInfo;
 class frmLast;
+class frmScore;
 class frmView;
 struct ViewSwitch;
 
@@ -64,6 +67,16 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   void DefaultSize() override;
   void ShowLastTrick() override;
   void ShowGameInfo() override;
+  void ShowStatistics() override;
+  void ShowScoreHistory() override;
+  void ShowLastHandScoring() override;
+  void ShowProfileDialog() override;
+
+  // The modal windows the flow asks for at the end of a hand and a game.
+  HandScoreAnswer ShowHandScore(const HandScoreNotice& notice);
+  void ShowWinner(const WinnerNotice& notice);
+  // The score window while it is open (null otherwise).
+  frmScore* ScoreWindow() const { return m_score; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +107,9 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   DialogLook m_look;
   std::unique_ptr<frmLast> m_last;
   std::unique_ptr<frmGameInfo> m_gameInfo;
+  frmScore* m_score = nullptr;
+  PictureSlot m_medal{"picMedal", MaskRule::None};
+  PictureSlot m_trophy{"picTrophy", MaskRule::None};
 };
 
 }  // namespace fh

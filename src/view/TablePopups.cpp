@@ -143,6 +143,7 @@ void TableControls::AddPieItems(QMenu& menu) {
 void TableControls::AddFileMenu(QMenu& menu) {
   QMenu* file = AddSubmenu(menu, "&File", m_view.CommandsEnabled());
   AddCommand(*file, "&New Game...", &TableCommands::NewGame);
+  AddCommand(*file, "Change &name/profile...", &TableCommands::ChangeProfile);
   file->addSeparator();
   AddCommand(*file, "E&xit", &TableCommands::Exit);
 }
@@ -190,6 +191,9 @@ void TableControls::AddHistoryMenu(QMenu& menu) {
   AddCommand(*history, "&Last trick", &TableCommands::LastTrick);
   AddCommand(*history, "Discard&ed cards", &TableCommands::ShowPassed);
   AddCommand(*history, "&Game info summary", &TableCommands::GameInfo);
+  AddCommand(*history, "Last ha&nd scoring", &TableCommands::LastHandScoring);
+  AddCommand(*history, "&Statistics", &TableCommands::Statistics);
+  AddCommand(*history, "Sc&ore history", &TableCommands::ScoreHistory);
 }
 
 // ---------------------------------------------------------------- the other popups
@@ -231,6 +235,11 @@ void TableControls::FillScorecardPopup(QMenu& menu) {
   AddCommand(menu, "Show &game summary...", &TableCommands::GameInfo);
   AddCommand(menu, "Show &discarded cards...", &TableCommands::ShowPassed)
       ->setEnabled(m_commands->PassedCardsAvailable());
+  menu.addSeparator();
+  // Not while the tutorial runs.
+  const bool records = m_core.engine->m_iTutorialStep == 0;
+  AddCommand(menu, "Show &last hand scoring...", &TableCommands::LastHandScoring)->setEnabled(records);
+  AddCommand(menu, "Show &score history...", &TableCommands::ScoreHistory)->setEnabled(records);
 }
 
 }  // namespace fh

@@ -122,6 +122,14 @@ void frmView::SetStatusPrompt(const std::string& text) {
     RefreshView();
 }
 
+HandScoreAnswer frmView::ShowHandScore(const HandScoreNotice& notice) {
+  return m_controls ? m_controls->ShowHandScore(notice) : HandScoreAnswer::Continue;
+}
+
+void frmView::ShowWinner(const WinnerNotice& notice) {
+  if (m_controls) m_controls->ShowWinner(notice);
+}
+
 void frmView::ShowTurnIndicator(int seat) {
   if (!m_indicator) return;
   m_indicator->SetPosition(seat);

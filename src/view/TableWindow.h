@@ -58,6 +58,8 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   void ShowTurnIndicator(int seat) override;
   void AnimateCardPlay(int seat, int slot, int card) override;
   void AnimateTrickToWinner(int winner) override;
+  HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) override;
+  void ShowWinner(const WinnerNotice& notice) override;
 
   // --- painting ---
   // The full repaint of the table into picView.

@@ -110,11 +110,16 @@ class ConcessionTest : public CardPlayTest {
 
 TEST_F(ConcessionTest, AGuaranteedClaimIsConcededByItselfWhenNoConfirmationIsAsked) {
   engine().m_flgConfirmConcede = false;
+  // The computer plays the rest out; the score window ends that playout.
+  bool playedOut = false;
+  meanwhile = [&] { playedOut = playedOut || engine().m_flgPlayout; };
   engine().NewPlay();
 
   ASSERT_FALSE(stuck);
   EXPECT_EQ(playTurns, 1);
-  EXPECT_TRUE(engine().m_flgPlayout);
+  EXPECT_TRUE(playedOut);
+  EXPECT_FALSE(engine().m_flgPlayout);
+  EXPECT_EQ(host.handScores.size(), 1u);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(tc().GetTaken(0), 10);
 }

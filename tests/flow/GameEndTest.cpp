@@ -23,9 +23,11 @@ TEST_F(GameEndTest, OurSideWinningCountsAWinAgainstBothOpponents) {
   sc().SetScore(kSideWestEast, 300);
   engine().EndOfGame(kSideNorthSouth, 520, 300, "scorelimit");
 
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], "  " + clsScorecard::GetName(kSideNorthSouth, PlayerNames(players())) +
-                                  " won this game \r\n520 to 300!\r\n\r\nTester has now won 1 out of 1 solo games.");
+  ASSERT_EQ(host.winners.size(), 1u);
+  EXPECT_EQ(host.winners[0].text,
+            "  " + clsScorecard::GetName(kSideNorthSouth, PlayerNames(players())) + " won this game \r\n520 to 300!");
+  EXPECT_EQ(host.winners[0].record, "Tester has now won 1 out of 1 solo games.");
+  EXPECT_FALSE(host.winners[0].longForm);
   EXPECT_TRUE(Sounded(1));
   EXPECT_EQ(Stat("-Wins"), "1");
   EXPECT_EQ(Stat("-Losses"), "0");
@@ -39,13 +41,15 @@ TEST_F(GameEndTest, AShutOutLossCountsTwiceAndNamesTheLosingScore) {
   sc().SetScore(kSideWestEast, 0);
   // Not a shut-out by score: we are below the losing score.
   engine().EndOfGame(kSideWestEast, -510, 0, "scorelimit");
-  ASSERT_EQ(host.messages.size(), 1u);
+  ASSERT_EQ(host.winners.size(), 1u);
   const std::string them = clsScorecard::GetName(kSideWestEast, PlayerNames(players()));
-  EXPECT_EQ(host.messages[0].rfind("  " + them + " won this game \r\n0 to -510 (below -500)!", 0), 0u)
-      << host.messages[0];
+  EXPECT_EQ(host.winners[0].text, "  " + them + " won this game \r\n0 to -510 (below -500)!");
+  EXPECT_TRUE(host.winners[0].longForm);
   EXPECT_TRUE(Sounded(2));
   EXPECT_EQ(Stat("-Losses"), "1");
+  // Both opponents beat us.
   EXPECT_EQ(Stat("-LostTo" + Pers(1)), "1");
+  EXPECT_EQ(Stat("-LostTo" + Pers(3)), "1");
 
   sc().SetScore(kSideNorthSouth, 0);
   sc().SetScore(kSideWestEast, 510);
@@ -61,10 +65,43 @@ TEST_F(GameEndTest, CutthroatNamesEveryPlayingSeatsScore) {
   sc().SetScore(1, 200);
   sc().SetScore(3, -40);
   engine().EndOfGame(0, 510, 200, "scorelimit");
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0], "  Tester won this game\r\n510 to 200 and -40!\r\n\r\nTester has now won 1 out of 1 solo games.");
+  ASSERT_EQ(host.winners.size(), 1u);
+  EXPECT_EQ(host.winners[0].text, "  Tester won this game\r\n510 to 200 and -40!");
+  EXPECT_EQ(host.winners[0].record, "Tester has now won 1 out of 1 solo games.");
   EXPECT_EQ(Stat("-WonTo" + Pers(1)), "1");
   EXPECT_EQ(Stat("-WonTo" + Pers(3)), "1");
+}
+
+TEST_F(GameEndTest, CutthroatWonByEastCountsALossToEastAlone) {
+  sc().SetVariation(215, false);
+  players().SetNotPlayingFlags();
+  sc().m_iGameHandLimit = 4;
+  sc().SetScore(0, 150);
+  sc().SetScore(1, 200);
+  sc().SetScore(3, 420);
+  engine().EndOfGame(3, 150, 420, "handlimit");
+  ASSERT_EQ(host.winners.size(), 1u);
+  EXPECT_EQ(host.winners[0].text, "  " + players().GetName(kEast) + " won this game \r\n420 to your 150! (" +
+                                      std::to_string(sc().GetMaxHands()) + "-hand limit)");
+  EXPECT_TRUE(host.winners[0].longForm);
+  EXPECT_TRUE(Sounded(2));
+  EXPECT_EQ(Stat("-Losses"), "1");
+  EXPECT_EQ(Stat("-Wins"), "0");
+  EXPECT_EQ(Stat("-LostTo" + Pers(3)), "1");
+  for (const int seat : {kWest, kNorth})
+    if (Pers(seat) != Pers(kEast)) {
+      EXPECT_EQ(Stat("-LostTo" + Pers(seat)), "") << seat;
+    }
+  EXPECT_EQ(host.winners[0].record, "Tester has now won 0 out of 1 solo games.");
+}
+
+TEST_F(GameEndTest, AShutOutWinWithSlamsScoredCountsTwoWins) {
+  sc().SetSlams(true);
+  sc().SetScore(kSideNorthSouth, 520);
+  sc().SetScore(kSideWestEast, 0);
+  engine().EndOfGame(kSideNorthSouth, 520, 0, "scorelimit");
+  EXPECT_EQ(Stat("-Wins"), "2");
+  EXPECT_EQ(Stat("-GamesPlayed"), "2");
 }
 
 TEST_F(GameEndTest, AComputerPlayoutGameEndsWithoutMessageOrSound) {
@@ -72,7 +109,7 @@ TEST_F(GameEndTest, AComputerPlayoutGameEndsWithoutMessageOrSound) {
   sc().SetScore(kSideNorthSouth, 500);
   sc().SetScore(100, 120);
   engine().EndOfGame(kSideNorthSouth, 500, 100, "scorelimit");
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.winners.empty());
   EXPECT_TRUE(host.Sounds().empty());
   EXPECT_EQ(Stat("-Wins"), "1");
   EXPECT_EQ(engine().LastWinner(), kSideNorthSouth);
@@ -93,9 +130,8 @@ TEST_F(GameEndTest, HostileCountersInTheStoreCountOnFromASaneCeiling) {
   EXPECT_EQ(Stat("-Losses"), "0");
   EXPECT_EQ(Stat("-GamesPlayed"), next);
   EXPECT_EQ(Stat("-WonTo" + Pers(1)), next);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_NE(host.messages[0].find("Tester has now won " + next + " out of " + next + " solo games."), std::string::npos)
-      << host.messages[0];
+  ASSERT_EQ(host.winners.size(), 1u);
+  EXPECT_EQ(host.winners[0].record, "Tester has now won " + next + " out of " + next + " solo games.");
 
   // Read back, the counters stay at the ceiling however often they count on.
   engine().EndOfGame(kSideNorthSouth, 520, 300, "scorelimit");

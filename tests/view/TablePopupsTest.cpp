@@ -175,7 +175,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
       {"main", [this] { Key(Qt::Key_Escape); }, {},
        {"Play &recommended", "&Display hint", "&Undo play", "&Computer playout", "&Throw pie at...", "-", "&File",
         "Pr&actice", "Difficult&y", "&View", "&History", "-", "Cance&l"}},
-      {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""}, {"&New Game...", "-", "E&xit"}},
+      {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""},
+       {"&New Game...", "Change &name/profile...", "-", "E&xit"}},
       {"practice", [this] { Key(Qt::Key_Escape); }, {"Pr&actice", ""},
        {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "-", "&Partner's cards", "&All cards"}},
       {"difficulty", [this] { Key(Qt::Key_Escape); }, {"Difficult&y", ""},
@@ -185,7 +186,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
         "Shado&ws", "Dim i&nvalid cards", "Di&m player faces", "&Scale graphics", "Dec&k cut selection", "-",
         "&Refresh", "&Default size"}},
       {"history", [this] { Key(Qt::Key_Escape); }, {"&History", ""},
-       {"&Last trick", "Discard&ed cards", "&Game info summary"}},
+       {"&Last trick", "Discard&ed cards", "&Game info summary", "Last ha&nd scoring", "&Statistics",
+        "Sc&ore history"}},
       {"South's hand", [this] { Click(SouthCard(), Qt::RightButton); }, {},
        {"Pop up valid plays", "Dim invalid cards", "Allow play ahead", "&Sort cards by..."}},
       {"sort orders", [this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", ""},
@@ -193,7 +195,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
       {"trick card", [this] { Click(Trickcard()); }, {},
        {"Show &last trick...", "-", "&Combine bids", "Show &hashmarks"}},
       {"score pad", [this] { Click(ScorePad(5)); }, {},
-       {"Show &last trick...", "Show &game summary...", "Show &discarded cards..."}},
+       {"Show &last trick...", "Show &game summary...", "Show &discarded cards...", "-",
+        "Show &last hand scoring...", "Show &score history..."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -47,4 +47,12 @@ std::string HeadlessHost::ChooseFile(const std::string& /*title*/, const std::st
   return answer;
 }
 
+HandScoreAnswer HeadlessHost::ShowHandScore(const HandScoreNotice& notice) {
+  handScores.push_back(notice);
+  if (handScoreAnswers.empty()) return HandScoreAnswer::Continue;
+  const HandScoreAnswer answer = handScoreAnswers.front();
+  handScoreAnswers.pop_front();
+  return answer;
+}
+
 }  // namespace fh

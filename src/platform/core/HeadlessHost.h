@@ -5,7 +5,9 @@
 // Every pump calls the scripted player (if any), which plays the human's part
 // by setting selections or raising flags. Message boxes, text input and file
 // choosers take their answers from queues; an empty queue gives the default
-// answer (the first button, the proposed text, no file).
+// answer (the first button, the proposed text, no file). The score window
+// and the winner window are recorded; the score window answers from its
+// queue, else "Continue".
 #include <deque>
 #include <functional>
 #include <string>
@@ -29,6 +31,8 @@ class HeadlessHost : public Host {
                        const std::string& defaultText) override;
   std::string ChooseFile(const std::string& title, const std::string& filter,
                          const std::string& proposedName, bool forSaving) override;
+  HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) override;
+  void ShowWinner(const WinnerNotice& notice) override { winners.push_back(notice); }
 
   SettingsStore& Settings() override { return m_settings; }
   const Paths& Folders() const override { return m_paths; }
@@ -44,6 +48,9 @@ class HeadlessHost : public Host {
   std::deque<std::string> inputAnswers;
   std::deque<std::string> fileAnswers;
   std::vector<std::string> messages;  // every message text shown
+  std::deque<HandScoreAnswer> handScoreAnswers;
+  std::vector<HandScoreNotice> handScores;  // every score window shown
+  std::vector<WinnerNotice> winners;        // every winner window shown
 
   Paths& MutableFolders() { return m_paths; }
   MemorySettingsStore& Store() { return m_settings; }

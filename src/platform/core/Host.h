@@ -6,6 +6,7 @@
 // simulation tool use the headless host, which answers from a script.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Paths.h"
 
@@ -16,6 +17,24 @@ class SettingsStore;
 // Buttons of a message box and the answers it gives.
 enum MessageButtons { kButtonsOk = 0, kButtonsOkCancel = 1, kButtonsYesNoCancel = 3, kButtonsYesNo = 4 };
 enum MessageAnswer { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
+
+// The score window after each hand: the scoring's result lines, and whether
+// the player may play the same hand again from it.
+struct HandScoreNotice {
+  std::string title;
+  std::vector<std::string> lines;
+  bool playAgainAllowed = false;
+};
+enum class HandScoreAnswer { Continue, PlayAgain };
+
+// The winner window at the end of a game: who won by how much, and the
+// player's record below it. The long forms (a losing score or a hand limit
+// ended the game) are set a little smaller.
+struct WinnerNotice {
+  std::string text;
+  std::string record;
+  bool longForm = false;
+};
 
 // In bytes. The page file is the swap space.
 struct MemoryFigures {
@@ -41,6 +60,8 @@ class Host {
   // Returns the chosen path, or "" when the chooser was cancelled.
   virtual std::string ChooseFile(const std::string& title, const std::string& filter,
                                  const std::string& proposedName, bool forSaving) = 0;
+  virtual HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) = 0;
+  virtual void ShowWinner(const WinnerNotice& notice) = 0;
 
   virtual SettingsStore& Settings() = 0;
   virtual const Paths& Folders() const = 0;

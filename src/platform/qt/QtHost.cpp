@@ -141,6 +141,17 @@ std::string QtHost::ChooseFile(const std::string& title, const std::string& filt
   return dialog.selectedFiles().first().toStdString();
 }
 
+HandScoreAnswer QtHost::ShowHandScore(const HandScoreNotice& notice) {
+  return m_window ? m_window->ShowHandScore(notice) : HandScoreAnswer::Continue;
+}
+
+void QtHost::ShowWinner(const WinnerNotice& notice) {
+  if (m_window)
+    m_window->ShowWinner(notice);
+  else
+    ShowMessage(notice.text + "\r\n\r\n" + notice.record, kButtonsOk, "We have a winner!");
+}
+
 MemoryFigures QtHost::Memory() const {
   std::string text;
   if (!ReadTextFile("/proc/meminfo", text)) return {};

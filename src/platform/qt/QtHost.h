@@ -21,6 +21,9 @@ class HostWindow {
   virtual void SetStatusPrompt(const std::string& text) = 0;
   virtual void SetStatbarText(const std::string& text) = 0;
   virtual void ShowTurnIndicator(int seat) = 0;
+  // The modal windows of a finished hand and a finished game.
+  virtual HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) = 0;
+  virtual void ShowWinner(const WinnerNotice& notice) = 0;
   virtual void AnimateCardPlay(int /*seat*/, int /*slot*/, int /*card*/) {}
   virtual void AnimateTrickToWinner(int /*winner*/) {}
 };
@@ -54,6 +57,9 @@ class QtHost : public Host {
                        const std::string& defaultText) override;
   std::string ChooseFile(const std::string& title, const std::string& filter,
                          const std::string& proposedName, bool forSaving) override;
+  // Without a window the hand goes on and the winner is told in a message box.
+  HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) override;
+  void ShowWinner(const WinnerNotice& notice) override;
 
   SettingsStore& Settings() override { return *m_settings; }
   const Paths& Folders() const override { return m_folders; }
