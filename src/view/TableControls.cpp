@@ -11,6 +11,8 @@
 #include "players/Player.h"
 #include "view/Balloons.h"
 #include "view/InfoWindows.h"
+#include "view/PersonalityEditor.h"
+#include "view/PlayerDetails.h"
 #include "view/TablePictures.h"
 #include "view/TableWindow.h"
 #include "view/ViewSwitches.h"

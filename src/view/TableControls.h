@@ -19,6 +19,8 @@ class QMenu;
 namespace fh {
 
 class Core;
+class frmDetails;
+class frmEditPers;
 class frmGameInfo;
 class frmLast;
 class frmView;
@@ -41,6 +43,15 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
 
   // Flips a view switch and redoes what it changes.
   void FlipSwitch(const ViewSwitch& which);
+
+  // The computer players' windows: the chooser replaces a seat's player,
+  // the details show its playing style (and lead on to the chooser or the
+  // editor), the editor changes its personality. Each waits until closed.
+  void ChangePlayer(int seat);
+  void ShowPlayerDetails(int seat);
+  void EditPersonality(int seat);
+  frmDetails* DetailsWindow() const { return m_details.get(); }
+  frmEditPers* EditorWindow() const { return m_editor.get(); }
 
   // The record windows, made when first shown (null before).
   frmLast* LastTrickWindow() const { return m_last.get(); }
@@ -91,6 +102,8 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   DialogLook m_look;
   std::unique_ptr<frmLast> m_last;
   std::unique_ptr<frmGameInfo> m_gameInfo;
+  std::unique_ptr<frmDetails> m_details;
+  std::unique_ptr<frmEditPers> m_editor;
 };
 
 }  // namespace fh
