@@ -39,6 +39,10 @@ constexpr const char* kAskHappyFace =
     "Please select a picture to be used for the happy face. You may also press cancel in the file selection dialog "
     "if you dont want a happy face";
 
+// The labels of the name box, the picture box and the four level lists.
+const std::array<const char*, kTraits.size() + 2> kLabels{"Personality name:", "Face bitmap file:", "Game Skill: ",
+                                                          "Memory: ",          "Predictability:",   "Aggressiveness:"};
+
 QFont LabelFont() { return TableFont("DejaVu Sans", kTextPoints, true); }
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -115,10 +119,8 @@ void frmEditPers::Layout() {
   const QSize frame = m_frame.isNull() ? QSize(116, 136) : m_frame.size();
   m_previewBox = QRect(QPoint(LeftEdge() + kMargin, TopEdge() + kMargin), frame);
   const QFontMetrics metrics(LabelFont());
-  const QString labels[] = {"Personality name:", "Face bitmap file:", "Game Skill: ", "Memory: ", "Predictability:",
-                            "Aggressiveness:"};
   int widest = 0;
-  for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+  for (const char* label : kLabels) widest = std::max(widest, metrics.horizontalAdvance(label));
   const int labelLeft = m_previewBox.right() + 1 + kMargin;
   const int fieldLeft = labelLeft + widest + kMargin;
   QWidget* fields[] = {&m_name, &m_picture, m_levels[0].get(), m_levels[1].get(), m_levels[2].get(),
@@ -188,10 +190,8 @@ void frmEditPers::paintEvent(QPaintEvent*) {
   QPainter painter(&surface);
   painter.setFont(LabelFont());
   painter.setPen(Qt::white);
-  const QString labels[] = {"Personality name:", "Face bitmap file:", "Game Skill: ", "Memory: ", "Predictability:",
-                            "Aggressiveness:"};
   for (size_t i = 0; i < m_labelBoxes.size(); ++i)
-    painter.drawText(m_labelBoxes[i], Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
+    painter.drawText(m_labelBoxes[i], Qt::AlignLeft | Qt::AlignVCenter, kLabels[i]);
   painter.end();
   QPainter window(this);
   window.drawImage(0, 0, surface);
