@@ -8,6 +8,7 @@
 #include "flow/Engine.h"
 #include "flow/EngineKeys.h"
 #include "flow/Network.h"
+#include "flow/SeatKeys.h"
 #include "flow/Table.h"
 #include "options/CardKeys.h"
 #include "options/Opts.h"
@@ -91,6 +92,7 @@ void Core::CreateBot() {
   bot = std::make_unique<clsBot>(host.Settings(), host.Folders(), ReadKeyValue, player.get(), table.get());
   if (player) player->UsePersonalities(*bot);
   if (aiShared) aiShared->UseBot(*bot);
+  if (opts && player && table) RegisterSeatKeys(*this);
 }
 
 void Core::CreateAI() {

@@ -210,4 +210,35 @@ std::string FileSearch::FindOnce(const std::string& path) {
   return "";
 }
 
+fs::path FileSearch::CustomFacesFolder() const { return ParentFolder() / "Faces" / "Custom"; }
+
+std::string FileSearch::FindFacePicture(const std::string& name) {
+  const std::string text = ReplaceAll(name, "/", "\\");
+  const std::vector<std::string> parts = SplitRelativeName(text);
+  if (parts.empty()) return "";
+  std::vector<fs::path> folders{CustomFacesFolder()};
+  if (!SameFolder(ParentFolder(), ProgramFolder())) folders.push_back(ProgramFolder() / "Faces" / "Custom");
+  if (!CurrentSkin().empty()) folders.push_back(GetSkinFolder() / "Faces");
+  for (const std::string& plugin : PluginFolderNames()) folders.push_back(PluginsRoot() / plugin / "Faces");
+  folders.push_back(ProgramFolder() / "Faces");
+  folders.push_back(CommonFolder() / "Faces");
+  folders.push_back(SkinsRoot() / "Faces");
+  folders.push_back(ProgramFolder() / "Faces" / "Online");
+
+  std::vector<std::string> candidates;
+  if (parts.back().find('.') != std::string::npos)
+    candidates.push_back(parts.back());
+  else
+    for (const char* extension : {".gif", ".jpg", ".bmp"}) candidates.push_back(parts.back() + extension);
+  for (const std::string& candidate : candidates) {
+    std::vector<std::string> relative(parts.begin(), parts.end() - 1);
+    relative.push_back(candidate);
+    for (const fs::path& folder : folders) {
+      const fs::path found = FindBelow(folder, relative);
+      if (!found.empty()) return found.string();
+    }
+  }
+  return "";
+}
+
 }  // namespace fh

@@ -57,6 +57,16 @@ class FileSearch {
   // The full name of an existing file, or "". Names are matched without
   // regard to case.
   std::string FindFile(const std::string& path);
+  // The face picture of a character: "<name>.gif", ".jpg" or ".bmp" (only
+  // the name itself when it holds a "."), looked for in the custom faces,
+  // the applied skin's faces, the plug-ins' faces, the program's faces, the
+  // common faces, the skins' shared faces and the online faces, in this
+  // order. The name may start with a sub-folder such as "Happy\". "" when
+  // none is found.
+  std::string FindFacePicture(const std::string& name);
+  // Where the faces a user gives a personality are kept.
+  std::filesystem::path CustomFacesFolder() const;
+
   // The path asked for by the last search (for failure messages).
   const std::string& LastSearchedPath() const { return m_lastSearched; }
 

@@ -58,6 +58,21 @@ bool IsSeatKey(std::string_view key) {
   return false;
 }
 
+// The defaults choose who sits where by personality number ("4("), without
+// a name or levels: a reset must not undo the names and levels the player
+// gave the personalities, which are kept with them.
+std::string SeatsByPersonalityOnly(const std::string& options) {
+  std::string replacements;
+  for (const OptionEntry& entry : ParseOptionEntries(options)) {
+    if (!IsSeatKey(entry.key)) continue;
+    const size_t dash = entry.value.rfind('-');
+    const std::string levels = dash == std::string::npos ? entry.value : entry.value.substr(dash + 1);
+    const size_t digits = levels.find_first_not_of("0123456789");
+    replacements += entry.key + ":" + levels.substr(0, digits) + "(,";
+  }
+  return ReplaceOptsInString(options, replacements);
+}
+
 // "Confirm" on by default also turns on conceding points, so the points'
 // own default is never what the defaults give: a string of the changed
 // settings writes it whatever it holds, or applying that string after the
@@ -153,11 +168,11 @@ ResetOutcome clsOpts::ResetOptions(const std::string& options) {
   std::string apply;
   if (m_phase.m_iTutorialStep != 0) {
     apply = RemoveOptsFromString(RemoveOptsFromString(m_defaults.All(), m_defaults.sound), kScaleKey);
-    apply = ReplaceAll(apply, kPracticeConfirm, kPracticeOff);
+    apply = SeatsByPersonalityOnly(ReplaceAll(apply, kPracticeConfirm, kPracticeOff));
     SetCurrentSkinNone();
   } else if (options.empty()) {
     m_defaults = MakeOptionDefaults();
-    apply = m_defaults.All();
+    apply = SeatsByPersonalityOnly(m_defaults.All());
     outcome.allDefaults = true;
     if (m_phase.m_GameState != GameState::Startup) SetCurrentSkinNone();
   } else if (options == kSkinDefaultsName) {

@@ -65,7 +65,9 @@ class clsOpts {
   std::string RemoveDefaultOptsFromString(const std::string& source) const;
   // "" restores every default, "Gfx" the skin defaults; any other string is
   // applied as it is. During the tutorial the defaults apply, without the
-  // sounds and the scaling.
+  // sounds and the scaling. The default seats are applied by personality
+  // number alone ("N:4("), so the names and levels the player gave the
+  // personalities stay.
   ResetOutcome ResetOptions(const std::string& options);
 
   const std::string& GetGameOpts() const { return m_defaults.game; }

@@ -10,6 +10,7 @@
 #include "players/Personalities.h"
 #include "players/ProgramVersion.h"
 #include "players/SeatingChoices.h"
+#include "players/TraitWords.h"
 #include "rules/Scorecard.h"
 
 namespace fh {
@@ -220,15 +221,11 @@ int clsPlayer::GetRatingColor(int seat, const std::string& rating) const {
 
 std::string clsPlayer::GetInfo(int seat) const {
   if (!IsComputerPersonality(seat)) return ValidPosition(seat) ? m_seats[seat].info : "";
-  static const char* const kMemory[] = {"Forgetful", "Average", "Card counter"};
-  static const char* const kPredict[] = {"Near-random", "Average", "Repeatable"};
-  static const char* const kAggress[] = {"Shy", "Average", "Forceful"};
-  auto level = [](const char* const* names, int value) { return names[value >= 0 && value <= 2 ? value : 0]; };
   const PersonalityTable& bot = *m_personalities;
   const int pers = m_seats[seat].style;
-  return std::string("Memory: ") + level(kMemory, bot.GetMemory(pers)) + "\r\n" +
-         "Predictability: " + level(kPredict, bot.GetPredict(pers)) + "\r\n" +
-         "Aggressiveness: " + level(kAggress, bot.GetAggress(pers));
+  return "Memory: " + TraitWord(Trait::Memory, bot.GetMemory(pers)) + "\r\n" +
+         "Predictability: " + TraitWord(Trait::Predictability, bot.GetPredict(pers)) + "\r\n" +
+         "Aggressiveness: " + TraitWord(Trait::Aggressiveness, bot.GetAggress(pers));
 }
 
 std::string clsPlayer::GetFrom(int seat) const { return ValidPosition(seat) ? m_seats[seat].from : ""; }

@@ -76,12 +76,8 @@ const PictureSlot* TableScene::FaceFor(int seat, bool happy) {
   const std::string key = name + (happy ? "|happy" : "");
   auto hit = m_faceCache.find(key);
   if (hit != m_faceCache.end()) return hit->second.HasPicture() ? &hit->second : nullptr;
-  std::string path;
-  const std::string folder = happy ? "\\Faces\\Happy\\" : "\\Faces\\";
-  for (const char* ext : {".gif", ".jpg", ".bmp"}) {
-    if (!name.empty()) path = m_search->FindFile(folder + name + ext);
-    if (!path.empty()) break;
-  }
+  // The face search takes a personality's custom face before the others.
+  std::string path = name.empty() ? std::string() : m_search->FindFacePicture((happy ? "Happy\\" : "") + name);
   if (path.empty() && happy) {
     // Without a happy face the seat keeps its plain one.
     const PictureSlot* plain = FaceFor(seat, false);

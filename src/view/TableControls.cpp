@@ -17,6 +17,8 @@
 #include "view/ScoreWindow.h"
 #include "view/StatisticsWindow.h"
 #include "view/WinnerWindow.h"
+#include "view/PersonalityEditor.h"
+#include "view/PlayerDetails.h"
 #include "view/TablePictures.h"
 #include "view/TableWindow.h"
 #include "view/ViewSwitches.h"

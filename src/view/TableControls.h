@@ -21,6 +21,8 @@ class QMenu;
 namespace fh {
 
 class Core;
+class frmDetails;
+class frmEditPers;
 class frmGameInfo;
 class frmLast;
 class frmScore;
@@ -48,6 +50,14 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   // The frame and buttons the dialogs over the table are drawn with; the
   // frame's pictures load when first asked for.
   const DialogLook& Look();
+  // The computer players' windows: the chooser replaces a seat's player,
+  // the details show its playing style (and lead on to the chooser or the
+  // editor), the editor changes its personality. Each waits until closed.
+  void ChangePlayer(int seat);
+  void ShowPlayerDetails(int seat);
+  void EditPersonality(int seat);
+  frmDetails* DetailsWindow() const { return m_details.get(); }
+  frmEditPers* EditorWindow() const { return m_editor.get(); }
 
   // The record windows, made when first shown (null before).
   frmLast* LastTrickWindow() const { return m_last.get(); }
@@ -110,6 +120,8 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   frmScore* m_score = nullptr;
   PictureSlot m_medal{"picMedal", MaskRule::None};
   PictureSlot m_trophy{"picTrophy", MaskRule::None};
+  std::unique_ptr<frmDetails> m_details;
+  std::unique_ptr<frmEditPers> m_editor;
 };
 
 }  // namespace fh

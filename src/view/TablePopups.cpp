@@ -91,7 +91,11 @@ void TableControls::FillPopup(QMenu& menu, TablePopup which, int seat, const std
       FillSouthPopup(menu);
       break;
     case TablePopup::Player:
-      if (seat > 0 && seat <= 3) AddCommand(menu, "&Throw Pie", [this, seat] { ThrowPieAt(seat); });
+      if (seat > 0 && seat <= 3) {
+        AddCommand(menu, "&Change Player...", [this, seat] { ChangePlayer(seat); });
+        AddCommand(menu, "&Throw Pie", [this, seat] { ThrowPieAt(seat); });
+        AddCommand(menu, "View Player &Details...", [this, seat] { ShowPlayerDetails(seat); });
+      }
       break;
     case TablePopup::Trickcard:
       FillTrickcardPopup(menu);

@@ -67,6 +67,9 @@ class TableScene {
   void SetFileSearch(FileSearch* search) { m_search = search; }
   // Forgets the loaded faces (after a change of scale or of players).
   void ClearFaceCache() { m_faceCache.clear(); }
+  // The face a seat shows (its tag is the file), loaded once per name; null
+  // when there is none.
+  const PictureSlot* FaceFor(int seat, bool happy);
 
   // --- the elements ---
   // clsPlayer.Draw: the seat's cards, then its face frame or its label.
@@ -119,7 +122,6 @@ class TableScene {
   bool InPlayoutGame() const;
   bool InAnyPlayout() const;
   GameState CurrentState() const;
-  const PictureSlot* FaceFor(int seat, bool happy);
   void DrawSideHand(int seat);
   void DrawSeatLabel(int seat);
   void DrawSuitIcon(QImage& dest, int suit, int x, int y);

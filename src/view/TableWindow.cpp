@@ -11,6 +11,7 @@
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/PersonalityEdits.h"
 #include "flow/Table.h"
 #include "media/SkinManager.h"
 #include "platform/core/Host.h"
@@ -72,6 +73,7 @@ void frmView::SetCore(Core* core) {
     m_settings.m_flgViewFaces = on;
     LayOutTable();
   };
+  links.resetStyles = [core] { ResetStyles(*core); };
   m_buttons = std::make_unique<BrassButtons>(m_skins->pictures);
   m_scene = std::make_unique<TableScene>(*core, m_skins->pictures, m_win32, *m_buttons, m_settings,
                                          m_bidPanel);

@@ -38,7 +38,7 @@ const GroupCase kMovedGroups[] = {
      "M7:Y,M:N,O8:Y,OM:N,DJ:L,RB:E,BM:3T,Jk:2,JkSuit:1,Redeal:IF,RRd:Laps"},
     {"scoring", "MSD:0,PFT:5,PtOM:400,Neg:-250,SB:100,MWC:N,8S:Y,Hands:20"},
     {"general",
-     "D:3,Menu:N,De:50,Hlp:2,AP:1,Dl:5,CP:T,SH:Y,SortAlgo:Rank,AT:75,CdPts:Y,CT:N,Confirm:N,HL:N,PA:N,"
+     "D:3,Menu:N,N:Mavis-0(S1M0P0A2),W:Odile-1(S0M2P2A1),E:Bettina-2(S2M2P1A0),De:50,Hlp:2,AP:1,Dl:5,CP:T,SH:Y,SortAlgo:Rank,AT:75,CdPts:Y,CT:N,Confirm:N,HL:N,PA:N,"
      "Prompt:N,CutDeck:N,CB:Y"},
     {"view (the game's part)", "AH:Y,VC:Y,VP:Y,VT:N"},
 };

@@ -154,12 +154,16 @@ class ResetFixture : public OptsFixture {
     for (auto& [key, value] : owner.values) value = "changed";
     settings.SaveSetting("Skin", "Current", "Sea");
   }
-  // The keys of a group back at their defaults.
+  // The keys of a group back at their defaults (the seats go back by
+  // personality number alone, see SeatsGoBackByPersonalityNumberAlone).
   bool AtDefaults(const std::string& group) {
-    for (const OptionEntry& entry : ParseOptionEntries(group))
+    for (const OptionEntry& entry : ParseOptionEntries(group)) {
+      if (IsSeat(entry.key)) continue;
       if (owner.values[entry.key] != entry.value && !entry.value.empty()) return false;
+    }
     return true;
   }
+  static bool IsSeat(const std::string& key) { return key == "N" || key == "W" || key == "E"; }
   bool Untouched(const std::string& group) {
     for (const OptionEntry& entry : ParseOptionEntries(group))
       if (owner.values[entry.key] != "changed") return false;
@@ -192,6 +196,27 @@ TEST_F(ResetFixture, TheTutorialKeepsTheSoundsAndTheScale) {
   EXPECT_EQ(owner.values["Scale"], "changed");
   EXPECT_TRUE(AtDefaults(RemoveOptsFromString(d.All(), d.sound + ",Scale")));
   EXPECT_EQ(settings.GetSetting("Skin", "Current"), "<none>");
+}
+
+// The defaults say who sits where; the names and levels the player gave the
+// personalities stay with them, so a reset names the personalities only.
+TEST_F(ResetFixture, SeatsGoBackByPersonalityNumberAlone) {
+  struct Case {
+    const char* name;
+    int tutorialStep;
+  };
+  for (const Case& c : {Case{"reset", 0}, Case{"tutorial", 3}}) {
+    SCOPED_TRACE(c.name);
+    phase.m_iTutorialStep = c.tutorialStep;
+    opts.ResetOptions("");
+    EXPECT_EQ(owner.values["N"], "4(");
+    EXPECT_EQ(owner.values["W"], "3(");
+    EXPECT_EQ(owner.values["E"], "2(");
+  }
+  // A string given to apply keeps its seats as they are.
+  phase.m_iTutorialStep = 0;
+  opts.ResetOptions("N:Hugo-4(S2M2P2A2)");
+  EXPECT_EQ(owner.values["N"], "Hugo-4(S2M2P2A2)");
 }
 
 TEST_F(ResetFixture, GfxRestoresTheSkinGroup) {
