@@ -100,7 +100,6 @@ bool clsDownload::GetFileFull(const fs::path& file, const std::string& requested
   m_flgBusy = true;
   m_lWritePos = m_lDataWritePos = 1;
   m_lExpectedSize = -1;
-  m_strExpectedSize = "unknown";
   m_flgFailed = false;
   m_flgChunked = false;
   m_flgSocketFailed = false;
@@ -142,6 +141,7 @@ bool clsDownload::GetFileFull(const fs::path& file, const std::string& requested
   if (!WaitForEnd(TimeoutFor(url))) {
     CloseFTPDownload();
     CloseTCPDownload();
+    DeleteFtpLog();
     m_flgBusy = false;
     DestroySockets();
     m_strLastError = "No answer from " + m_url.host + " for " +
@@ -197,6 +197,10 @@ bool clsDownload::OpenFiles(const fs::path& part) {
   return true;
 }
 
+void clsDownload::DeleteFtpLog() {
+  if (m_url.scheme == DownloadUrl::Scheme::kFtp) RemoveFile(m_host.Folders().WritableFolder() / kFtpLogName);
+}
+
 void clsDownload::CloseFiles() {
   m_targetFile.close();
   m_ftpLogFile.close();
@@ -224,7 +228,7 @@ bool clsDownload::Finish(const fs::path& file, const std::string& url, bool allo
   const fs::path part = PartialFile(file);
   const bool asked = m_strTCPDownloadTag == url;
   CloseFiles();
-  if (m_url.scheme == DownloadUrl::Scheme::kFtp) RemoveFile(m_host.Folders().WritableFolder() / kFtpLogName);
+  DeleteFtpLog();
   m_flgBusy = false;
   DestroySockets();
   if (m_strTCPDownloadTag == kTagPaused) return true;

@@ -64,8 +64,8 @@ class clsDownload : public QObject {
   // The outcome marker: the URL while it runs, then "redirect:<url>",
   // "Error" or "Paused".
   const std::string& TCPDownloadTag() const { return m_strTCPDownloadTag; }
-  void SetTCPDownloadTag(const std::string& tag) { m_strTCPDownloadTag = tag; }
-  // What a progress display's buttons do: mark the transfer and end it.
+  // What a progress display's buttons do: mark the transfer "Paused" or
+  // "Error" and close its connections, which ends the wait.
   void Pause();
   void Cancel();
 
@@ -96,6 +96,7 @@ class clsDownload : public QObject {
   bool AskToResume(const std::filesystem::path& part, const std::string& url);
   bool OpenFiles(const std::filesystem::path& part);
   void CloseFiles();
+  void DeleteFtpLog();
   int TimeoutFor(const std::string& url) const;
   bool WaitForEnd(int timeoutMs);
   bool Finish(const std::filesystem::path& file, const std::string& url, bool allowResume, bool silent);
@@ -134,7 +135,6 @@ class clsDownload : public QObject {
   int m_iProtocolState = kStatusLine;
   long long m_lWritePos = 1;
   long long m_lDataWritePos = 1;
-  std::string m_strExpectedSize;
   std::string m_strFtpSize;
   long long m_lExpectedSize = -1;
   bool m_flgChunked = false;

@@ -131,7 +131,6 @@ bool clsDownload::TakeHeaders(std::string_view block) {
       return false;
     }
     m_lExpectedSize = m_lWritePos - 1 + *bytes;
-    m_strExpectedSize = std::to_string(m_lExpectedSize);
   }
   if (ParseStatusCode(block) == kStatusPartial && m_lWritePos >= 2) {
     const std::optional<std::string> range = HeaderValue(block, "Content-Range");

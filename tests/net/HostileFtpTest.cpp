@@ -60,5 +60,36 @@ TEST_F(HostileFtp, TheCommandsOfALoginAndTheRefusalOfIt) {
   EXPECT_NE(m_server.Received()[1].find('@'), std::string::npos);
 }
 
+TEST_F(HostileFtp, CutDataConnectionsRestartWhereTheyStopped) {
+  constexpr std::size_t kFileSize = 3'000;
+  constexpr std::size_t kPiece = 1'000;
+  const std::string body = test::PatternBytes(kFileSize, 9);
+  // The data server sends a piece from the restart point on, then hangs up.
+  QTcpServer data;
+  ASSERT_TRUE(data.listen(QHostAddress::LocalHost, 0));
+  std::size_t restart = 0;
+  QObject::connect(&data, &QTcpServer::newConnection, [&] {
+    QTcpSocket* socket = data.nextPendingConnection();
+    socket->write(QByteArray::fromStdString(body.substr(restart, kPiece)));
+    socket->disconnectFromHost();
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  });
+  const int port = data.serverPort();
+  const std::string passive = "227 Entering Passive Mode (127,0,0,1," + std::to_string(port / 256) + "," +
+                              std::to_string(port % 256) + ")";
+  m_server.ServeLines([&](QTcpSocket& socket, const std::string& line) {
+    std::string reply = "200 Fine";
+    if (line.empty()) reply = "220 Ready";
+    else if (StartsWithNoCase(line, "SIZE")) reply = "213 " + std::to_string(kFileSize);
+    else if (StartsWithNoCase(line, "PASV")) reply = passive;
+    else if (StartsWithNoCase(line, "REST")) restart = static_cast<std::size_t>(ToLong(line.substr(5)));
+    socket.write(QByteArray::fromStdString(reply + "\r\n"));
+  });
+  ASSERT_TRUE(Fetch()) << m_download.LastError();
+  EXPECT_EQ(test::ReadBytes(m_target), body);
+  EXPECT_EQ(m_download.Retries(), 2);
+  EXPECT_EQ(restart, 2 * kPiece);
+}
+
 }  // namespace
 }  // namespace fh
