@@ -23,7 +23,6 @@ constexpr const char* kPartialSuffix = ".part";
 constexpr const char* kFtpLogName = "ftpinfo.txt";
 constexpr int kTriesPerDownload = 3;
 constexpr const char* kOneTryMarker = "/kill.pl";
-constexpr int kMillisecondsPerSecond = 1000;
 
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && EqualsNoCase(text.substr(text.size() - end.size()), end);
@@ -138,14 +137,13 @@ bool clsDownload::GetFileFull(const fs::path& file, const std::string& requested
   MakeSockets();
   m_ocxTCPDownloadSocket->connectToHost(QString::fromStdString(m_url.host), static_cast<quint16>(m_url.port));
 
-  if (!WaitForEnd(TimeoutFor(url))) {
+  if (!WaitForEnd(url)) {
     CloseFTPDownload();
     CloseTCPDownload();
     DeleteFtpLog();
     m_flgBusy = false;
     DestroySockets();
-    m_strLastError = "No answer from " + m_url.host + " for " +
-                     std::to_string(TimeoutFor(url) / kMillisecondsPerSecond) + " seconds.";
+    m_strLastError = "No answer from " + m_url.host + " for " + std::to_string(TimeoutFor(url)) + " ms.";
     return false;
   }
 
@@ -213,10 +211,11 @@ int clsDownload::TimeoutFor(const std::string& url) const {
 }
 
 // Pumps events until the transfer ends; false when the server stayed silent
-// for `timeoutMs` (every arrival of data starts the time again).
-bool clsDownload::WaitForEnd(int timeoutMs) {
+// too long (every arrival of data starts the time again). The limit is asked
+// anew each time, as a display may come or go during the transfer.
+bool clsDownload::WaitForEnd(const std::string& url) {
   while (!m_flgDone && !m_flgFailed) {
-    if (m_host.TickCount() - m_lConnectTick >= timeoutMs) return false;
+    if (m_host.TickCount() - m_lConnectTick >= TimeoutFor(url)) return false;
     m_host.PumpEvents();
     m_host.Sleep(kWaitSliceMs);
   }

@@ -98,7 +98,7 @@ class clsDownload : public QObject {
   void CloseFiles();
   void DeleteFtpLog();
   int TimeoutFor(const std::string& url) const;
-  bool WaitForEnd(int timeoutMs);
+  bool WaitForEnd(const std::string& url);
   bool Finish(const std::filesystem::path& file, const std::string& url, bool allowResume, bool silent);
   void Fail(const std::string& reason);
 

@@ -210,7 +210,7 @@ std::string clsDownload::GetHTTPHeader(const std::string& url, const std::string
       MakeSockets();
       m_lConnectTick = m_host.TickCount();
       m_ocxTCPDownloadSocket->connectToHost(QString::fromStdString(m_url.host), static_cast<quint16>(m_url.port));
-      const bool ended = WaitForEnd(TimeoutFor(current));
+      const bool ended = WaitForEnd(current);
       CloseTCPDownload();
       DestroySockets();
       m_flgHeadRequest = false;

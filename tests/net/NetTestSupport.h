@@ -48,12 +48,14 @@ class ScriptedQtHost : public QtHost {
   }
 };
 
-// A display that is shown, with a timeout of the test's choosing.
+// A display that is shown. It gives a silent server no practical limit
+// until the first progress, and `timeoutMs` after it, so that a test of a
+// stall does not depend on how fast the first bytes come.
 class RecordingDisplay : public DownloadDisplay {
  public:
   explicit RecordingDisplay(int timeoutMs = kNoPracticalLimitMs) : m_timeout(timeoutMs) {}
   bool IsShown() const override { return true; }
-  int TimeoutMs() const override { return m_timeout; }
+  int TimeoutMs() const override { return reports > 0 ? m_timeout : kNoPracticalLimitMs; }
   void StartCounterAt(long long bytes) override { startedAt = bytes; }
   void ShowProgress(long long received, long long expected) override {
     lastReceived = received;
