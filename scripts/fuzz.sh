@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 SECONDS_EACH="${1:-60}"
 FOLDER="$ROOT/build-fuzz"
-TARGETS=(key_file settings_file option_string saved_game skin_file skin_package find_file command_line)
+TARGETS=(key_file settings_file option_string saved_game skin_file skin_package find_file command_line server_reply)
 
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy

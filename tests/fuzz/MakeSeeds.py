@@ -344,11 +344,31 @@ def saved_game_seeds():
           "Alex (Bid 7S)\nS) H A K\nH) A 10\nC) J 9\nD) A K Q\nKitty: 6D, 5D, 4H\n")
 
 
+# --- server replies -----------------------------------------------------------
+
+def server_reply_seeds():
+    write("server_reply", "ok.txt", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello")
+    write("server_reply", "partial.txt",
+          "HTTP/1.0 206 Partial Content\r\nContent-Range: bytes 100-199/200\r\n"
+          "Last-Modified: Sun, 06 Nov 1994 08:49:37 GMT\r\n\r\n")
+    write("server_reply", "chunked.txt",
+          "5\r\nHello\r\n1a;x=y\r\nabcdefghijklmnopqrstuvwxyz\r\n0\r\n\r\n")
+    write("server_reply", "has_moved.txt", "<h1>Document has moved</h1><a href=\"http://new/f.zip\">here</a>")
+    write("server_reply", "object_moved.txt", "<title>Object moved</title><a href=\"/f.zip\">here</a>")
+    write("server_reply", "refresh.txt", "<meta http-equiv=\"refresh\" content=\"0; url=http://new/x\">")
+    write("server_reply", "frame.txt", "<frame name=wsg_top src=\"/real/f.zip\">")
+    write("server_reply", "pasv.txt", "227 Entering Passive Mode (127,0,0,1,195,80).\r\n")
+    write("server_reply", "opening.txt", "150 Opening BINARY mode data connection for f (123 bytes).\r\n")
+    write("server_reply", "ftp_url.txt", "ftp://me:secret@127.0.0.1:2121/pub/f.zip")
+    write("server_reply", "http_url.txt", "http://host:8080/skins/Skin%20-%20Ocean.zip?from=VX")
+    write("server_reply", "escape.txt", "http://host/..%2f..%2fetc%2fpasswd")
+
+
 def main():
     # Some packages hold a name twice on purpose.
     warnings.filterwarnings("ignore", "Duplicate name")
     for target in ["skin_file", "key_file", "skin_package", "command_line", "find_file", "settings_file",
-                   "option_string", "saved_game"]:
+                   "option_string", "saved_game", "server_reply"]:
         shutil.rmtree(os.path.join(CORPUS, target), ignore_errors=True)
     skin_seeds()
     key_seeds()
@@ -358,6 +378,7 @@ def main():
     settings_seeds()
     option_seeds()
     saved_game_seeds()
+    server_reply_seeds()
 
 
 if __name__ == "__main__":
