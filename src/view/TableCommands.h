@@ -29,6 +29,8 @@ class TableCommandsWindow {
   virtual void ShowLastTrick() = 0;
   // The summary of the game's rules in its window over the table.
   virtual void ShowGameInfo() = 0;
+  // The card assignment window, modal; true when the hands were assigned.
+  virtual bool AssignCards() = 0;
 };
 
 class TableCommands {
@@ -44,6 +46,10 @@ class TableCommands {
   // "New Game": the game in progress ends when the player agrees.
   void NewGame();
   void Exit();
+  // The game to a file and back, each file named in a chooser. A file that
+  // cannot be written or read is named in a message and the game goes on.
+  void SaveHandsAndScore();
+  void LoadHandsAndScore();
 
   // --- the coach ---
   void Hint();
@@ -63,6 +69,10 @@ class TableCommands {
   void Replay();
   void Rebid();
   void Redeal();
+  // The player types every seat's cards; the hand is then bid again.
+  void AssignCards();
+  // Not while the deck is being cut.
+  bool AssignCardsAvailable() const;
   void ViewPartnersCards();
   void ViewAllCards();
   // Whether the partner's hand can be shown (team games only).

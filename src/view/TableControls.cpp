@@ -9,6 +9,7 @@
 #include "media/SkinManager.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
+#include "view/AssignCards.h"
 #include "view/Balloons.h"
 #include "view/InfoWindows.h"
 #include "view/TablePictures.h"
@@ -166,6 +167,11 @@ void TableControls::ShowGameInfo() {
   m_gameInfo->show();
   m_gameInfo->raise();
   m_gameInfo->activateWindow();
+}
+
+bool TableControls::AssignCards() {
+  frmAssign window(m_core, Look(), &m_view);
+  return window.Run();
 }
 
 // ---------------------------------------------------------------- view switches

@@ -60,6 +60,7 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   void DefaultSize() override;
   void ShowLastTrick() override;
   void ShowGameInfo() override;
+  bool AssignCards() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
