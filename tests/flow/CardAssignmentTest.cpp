@@ -334,5 +334,39 @@ TEST_F(AssignTest, AcceptedHandsAreBidAgainAndPlayed) {
   EXPECT_EQ(hand().CountCards(kSouth), 0);
 }
 
+TEST_F(AssignTest, HandsAssignedDuringThePlayAreBidAgainWithNoCardPlayedLeftOver) {
+  players().SetDealer(kNorth);
+  bids = {kTenNoTrump, kTenNoTrump};
+  engine().flgConcedeTricks = false;
+  const auto sortedHands = [this] {
+    std::vector<std::multiset<Card>> hands;
+    for (Seat seat = kSouth; seat < kSeatCount; ++seat) {
+      const std::vector<Card> held = Held(seat);
+      hands.emplace_back(held.begin(), held.end());
+    }
+    return hands;
+  };
+  std::vector<std::multiset<Card>> assigned, atRebid;
+  hook = [&] {
+    const bool southPlays = engine().m_GameState == GameState::NewTrick && pf().GetRound() == 3;
+    if (assigned.empty() && southPlays) {
+      CardAssignment assignment(core);
+      SuitBoxes boxes = BoxesWith(kSouth, hand().GetCard(kSouth, 0), hand().GetCard(kEast, 0));
+      EXPECT_TRUE(assignment.Accept(boxes));
+      assigned = sortedHands();
+      engine().m_flgRebidHand = true;
+      return true;
+    }
+    if (!assigned.empty() && atRebid.empty() && table().m_flgBidGridShown) atRebid = sortedHands();
+    return false;
+  };
+  engine().NewHand();
+
+  ASSERT_FALSE(stuck);
+  ASSERT_FALSE(assigned.empty());
+  EXPECT_EQ(atRebid, assigned);
+  EXPECT_EQ(bidTurns, 2);
+}
+
 }  // namespace
 }  // namespace fh::test
