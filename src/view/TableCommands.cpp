@@ -3,11 +3,13 @@
 
 #include <Qt>
 
+#include "cards/Deck.h"
 #include "flow/Coach.h"
 #include "flow/Difficulty.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/SavedGames.h"
 #include "flow/Table.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
@@ -84,6 +86,16 @@ void TableCommands::Exit() {
   m_window.CloseWindow();
 }
 
+void TableCommands::SaveHandsAndScore() {
+  SaveGame(m_core, "");
+  m_window.Repaint();
+}
+
+void TableCommands::LoadHandsAndScore() {
+  LoadGame(m_core, "");
+  m_window.Repaint();
+}
+
 // ---------------------------------------------------------------- coach
 
 void TableCommands::Hint() {
@@ -146,6 +158,17 @@ void TableCommands::Redeal() {
   if (!PracticeGate()) return;
   if (m_core.engine->RedealHand()) m_window.Repaint();
 }
+
+void TableCommands::AssignCards() {
+  if (!PracticeGate()) return;
+  if (!ConfirmPractice("Are you sure you want to assign cards to a player? This will restart the current hand."))
+    return;
+  if (!m_window.AssignCards()) return;
+  m_core.engine->m_flgRebidHand = true;
+  m_window.Repaint();
+}
+
+bool TableCommands::AssignCardsAvailable() const { return !m_core.deck->m_flgCuttingDeck; }
 
 bool TableCommands::PartnerExists() const { return m_core.scorecard->m_flgIsTeams; }
 

@@ -34,6 +34,8 @@ class TableCommandsWindow {
   virtual void ShowScoreHistory() = 0;
   virtual void ShowLastHandScoring() = 0;
   virtual void ShowProfileDialog() = 0;
+  // The card assignment window, modal; true when the hands were assigned.
+  virtual bool AssignCards() = 0;
 };
 
 class TableCommands {
@@ -49,6 +51,10 @@ class TableCommands {
   // "New Game": the game in progress ends when the player agrees.
   void NewGame();
   void Exit();
+  // The game to a file and back, each file named in a chooser. A file that
+  // cannot be written or read is named in a message and the game goes on.
+  void SaveHandsAndScore();
+  void LoadHandsAndScore();
 
   // --- the coach ---
   void Hint();
@@ -68,6 +74,10 @@ class TableCommands {
   void Replay();
   void Rebid();
   void Redeal();
+  // The player types every seat's cards; the hand is then bid again.
+  void AssignCards();
+  // Not while the deck is being cut.
+  bool AssignCardsAvailable() const;
   void ViewPartnersCards();
   void ViewAllCards();
   // Whether the partner's hand can be shown (team games only).

@@ -10,6 +10,7 @@
 #include "media/SkinManager.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
+#include "view/AssignCards.h"
 #include "view/Balloons.h"
 #include "view/InfoWindows.h"
 #include "view/ProfileWindow.h"
@@ -233,6 +234,11 @@ void TableControls::ShowWinner(const WinnerNotice& notice) {
   connect(&window, &frmWinner::historyRequested, this, &TableControls::ShowScoreHistory);
   connect(&window, &frmWinner::exitRequested, this, &TableControls::CloseWindow);
   ExecOver(window, m_view);
+}
+
+bool TableControls::AssignCards() {
+  frmAssign window(m_core, Look(), &m_view);
+  return window.Run();
 }
 
 // ---------------------------------------------------------------- view switches

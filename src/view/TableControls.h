@@ -87,6 +87,7 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   void ShowWinner(const WinnerNotice& notice);
   // The score window while it is open (null otherwise).
   frmScore* ScoreWindow() const { return m_score; }
+  bool AssignCards() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

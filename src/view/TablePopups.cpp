@@ -149,6 +149,9 @@ void TableControls::AddFileMenu(QMenu& menu) {
   AddCommand(*file, "&New Game...", &TableCommands::NewGame);
   AddCommand(*file, "Change &name/profile...", &TableCommands::ChangeProfile);
   file->addSeparator();
+  AddCommand(*file, "&Load hands and score...", &TableCommands::LoadHandsAndScore);
+  AddCommand(*file, "&Save hands and score...", &TableCommands::SaveHandsAndScore);
+  file->addSeparator();
   AddCommand(*file, "E&xit", &TableCommands::Exit);
 }
 
@@ -159,6 +162,8 @@ void TableControls::AddPracticeMenu(QMenu& menu) {
   AddCommand(*practice, "&Replay hand", &TableCommands::Replay);
   AddCommand(*practice, "Re&bid hand", &TableCommands::Rebid);
   AddCommand(*practice, "Re&deal hand", &TableCommands::Redeal);
+  AddCommand(*practice, "Assi&gn cards...", &TableCommands::AssignCards)
+      ->setEnabled(m_commands->AssignCardsAvailable());
   practice->addSeparator();
   if (m_commands->PartnerExists())
     Checked(AddCommand(*practice, "&Partner's cards", &TableCommands::ViewPartnersCards),
