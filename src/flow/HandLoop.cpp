@@ -6,6 +6,7 @@
 #include "flow/Engine.h"
 #include "flow/PlayerNames.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -161,8 +162,9 @@ void clsEngine::NewBidBlind() {
     }
     hand.SaveDealtHands();
   }
-  // 8. The tutorial's opening pages come with the tutorial.
+  // 8.
   m_flgSuperRebid = false;
+  if (m_iTutorialStep != 0 && !RunTutorialOpening(m_core)) m_flgNewGame = true;
 }
 
 void clsEngine::NewPlay() {
@@ -206,6 +208,7 @@ void clsEngine::NewPlay() {
   }
   // 7.
   hand.m_iHighLight = kNone;
+  TutorialLastTrick(m_core);
   EndOfHand();
 }
 
@@ -240,6 +243,7 @@ void clsEngine::EndOfHand() {
     ReturnPlayedCards();
     hand.m_flgViewCards = true;
     m_core.table->RefreshView();
+    TutorialHandScored(m_core);
     if (m_flgReplayToRound) return;
   }
   // 4.
