@@ -16,6 +16,7 @@
 #include "flow/Engine.h"
 #include "flow/Network.h"
 #include "flow/StoredOptions.h"
+#include "flow/Tutorial.h"
 #include "flow/Table.h"
 #include "media/SkinManager.h"
 #include "options/Opts.h"
@@ -314,6 +315,7 @@ void App::StepHumanPlayer() {
 void App::StepCreatePlayfield() {
   WriteStartupLog("STEP 15: Creating the playfield... ");
   m_core->CreatePlayfield();
+  m_core->CreateChat();
   m_host->PumpEvents();
 }
 
@@ -347,7 +349,12 @@ void App::StepMainMenu() {
   m_host->RefreshView();
 }
 
-void App::StepOfferTutorial() { WriteStartupLog("STEP 23: Check to offer 101 tutorial... "); }
+void App::StepOfferTutorial() {
+  WriteStartupLog("STEP 23: Check to offer 101 tutorial... ");
+  // "/tutorial" goes straight into the tutorial, as the main menu's request does.
+  if (CommandLineHas("tutorial")) m_core->engine->m_flgTutorialRequested = true;
+  StartRequestedTutorial(*m_core);
+}
 
 void App::StepLayOutWindow() { ShowTableWindow(); }
 

@@ -119,7 +119,7 @@ void StartOrStopTutorial(Core& core) {
 
 void RequestTutorial(Core& core) {
   const GameState state = EngineOf(core).m_GameState;
-  if (state == GameState::Startup)
+  if (state == GameState::Startup || state == GameState::StartupDone)
     EngineOf(core).m_flgTutorialRequested = true;
   else if (!TutorialRuns(core))
     StartOrStopTutorial(core);

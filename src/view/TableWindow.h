@@ -27,6 +27,7 @@ class Core;
 class SkinManager;
 class clsIndicator;
 class TableControls;
+class ChatPanel;
 
 class frmView : public QWidget, public HostWindow, public AnimationHost {
   Q_OBJECT
@@ -122,6 +123,8 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   // The table's mouse, keys, popup menus and commands.
   TableControls* Controls() { return m_controls.get(); }
   clsAnimate& Animator() { return *m_animator; }
+  // The chat panel under the table (null until the game has its chat).
+  ChatPanel* Chat() { return m_chatPanel.get(); }
   BidPanelState& BidPanel() { return m_bidPanel; }
   float DrawScale() const { return m_settings.drawScale; }
   int StatusBarHeight() const;
@@ -178,6 +181,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   std::unique_ptr<clsIndicator> m_indicator;
   std::unique_ptr<TableControls> m_controls;
   std::unique_ptr<clsAnimate> m_animator;
+  std::unique_ptr<ChatPanel> m_chatPanel;
 
   QImage m_tableBuf;  // picTableBuf
   QImage m_view;      // picView
