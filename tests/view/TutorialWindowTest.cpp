@@ -146,12 +146,19 @@ TEST_F(TutorialWindow, AClickInTheUpperHalfScrollsBack) {
   view->PaintForm();
   clsChat& chat = *core.chat;
   for (int page = 1; page <= 6; ++page) ShowTutorialPage(core, page);
+  core.engine->m_iTutorialStep = 6;
   ASSERT_TRUE(chat.AtEnd());
   const QRect area = view->Chat()->Area();
   Click({area.left() + area.width() / 3, area.top() + 2});
   EXPECT_FALSE(chat.AtEnd());
+  // Away from the newest line a click in the lower half scrolls forward
+  // instead of ending the wait.
+  core.table->m_flgNotSelected = true;
   Click(ChatLowerHalf());
   EXPECT_TRUE(chat.AtEnd());
+  EXPECT_TRUE(core.table->m_flgNotSelected);
+  Click(ChatLowerHalf());
+  EXPECT_FALSE(core.table->m_flgNotSelected);
 }
 
 }  // namespace
