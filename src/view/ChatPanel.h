@@ -18,6 +18,7 @@ struct TableGeometry;
 class ChatPanel {
  public:
   explicit ChatPanel(clsChat& chat);
+  bool Shows(const clsChat& chat) const { return &m_chat == &chat; }
 
   // Lays the panel out under the table of the given geometry, with the font
   // scaled to the drawing scale; the chat's lines fit its width afterwards.

@@ -187,14 +187,22 @@ void frmView::LayOutTable() {
     m_core->deck->m_sngCardYPercent = m_geo.cardYPercent;
   }
   if (m_scene) m_scene->SetGeometry(&m_geo, &m_layout);
-  if (!m_chatPanel && m_core && m_core->chat) m_chatPanel = std::make_unique<ChatPanel>(*m_core->chat);
-  if (m_chatPanel) m_chatPanel->Resize(m_geo, m_layout);
+  if (ChatPanel* chat = Chat()) chat->Resize(m_geo, m_layout);
   if (m_indicator) {
     m_indicator->SetGeometry(&m_geo, &m_layout);
     m_indicator->SetBackground(&m_tableBuf);
     m_indicator->SizePrompt();
   }
   DrawTable(false);
+}
+
+ChatPanel* frmView::Chat() {
+  clsChat* chat = m_core ? m_core->chat.get() : nullptr;
+  if (!chat)
+    m_chatPanel.reset();
+  else if (!m_chatPanel || !m_chatPanel->Shows(*chat))
+    m_chatPanel = std::make_unique<ChatPanel>(*chat);
+  return m_chatPanel.get();
 }
 
 void frmView::DrawTable(bool force) {
@@ -390,7 +398,7 @@ void frmView::PaintForm() {
       CalcCaptionText();
       m_scene->DrawScorepad();
       m_scene->DrawTrickcard();
-      if (m_chatPanel) m_chatPanel->Draw(m_view);
+      if (ChatPanel* chat = Chat()) chat->Draw(m_view);
       if (m_indicator) {
         m_indicator->SaveAreaUnderneath(m_view);
         m_indicator->Draw(m_view);

@@ -123,8 +123,9 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   // The table's mouse, keys, popup menus and commands.
   TableControls* Controls() { return m_controls.get(); }
   clsAnimate& Animator() { return *m_animator; }
-  // The chat panel under the table (null until the game has its chat).
-  ChatPanel* Chat() { return m_chatPanel.get(); }
+  // The chat panel under the table: null while the game has no chat (the
+  // game may release its objects before the window goes).
+  ChatPanel* Chat();
   BidPanelState& BidPanel() { return m_bidPanel; }
   float DrawScale() const { return m_settings.drawScale; }
   int StatusBarHeight() const;
