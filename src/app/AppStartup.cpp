@@ -351,8 +351,7 @@ void App::StepMainMenu() {
 
 void App::StepOfferTutorial() {
   WriteStartupLog("STEP 23: Check to offer 101 tutorial... ");
-  // "/tutorial" goes straight into the tutorial, as the main menu's request does.
-  if (CommandLineHas("tutorial")) m_core->engine->m_flgTutorialRequested = true;
+  // The main menu's Continue asks for the tutorial when there is no saved game.
   StartRequestedTutorial(*m_core);
 }
 
