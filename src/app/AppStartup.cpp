@@ -17,6 +17,7 @@
 #include "flow/Engine.h"
 #include "flow/Network.h"
 #include "flow/StoredOptions.h"
+#include "flow/Tutorial.h"
 #include "flow/Table.h"
 #include "media/SkinManager.h"
 #include "options/Opts.h"
@@ -320,6 +321,7 @@ void App::StepHumanPlayer() {
 void App::StepCreatePlayfield() {
   WriteStartupLog("STEP 15: Creating the playfield... ");
   m_core->CreatePlayfield();
+  m_core->CreateChat();
   m_host->PumpEvents();
 }
 
@@ -352,7 +354,11 @@ void App::StepMainMenu() {
   ShowMainMenu();
 }
 
-void App::StepOfferTutorial() { WriteStartupLog("STEP 23: Check to offer 101 tutorial... "); }
+void App::StepOfferTutorial() {
+  WriteStartupLog("STEP 23: Check to offer 101 tutorial... ");
+  // The main menu's Continue asks for the tutorial when there is no saved game.
+  StartRequestedTutorial(*m_core);
+}
 
 void App::StepLayOutWindow() { ShowTableWindow(); }
 

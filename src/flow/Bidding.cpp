@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "ai/AIEuchre.h"
+#include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Host.h"
 #include "platform/core/TextUtil.h"
 #include "players/Player.h"
@@ -150,6 +152,7 @@ void clsEngine::NewBid() {
       if (high != kNone && complete) break;
     }
     tc.SetFirstRoundBid(false);
+    TutorialRoundEnded(m_core);
     // 6.
     if (tc.GetHighBidder() == kNone && !m_flgReplayToRound) {
       m_flgDoneBidding = true;
@@ -209,6 +212,7 @@ void clsEngine::BidHand(int seat) {
   // 3. South chooses on the bid grid.
   if (!decided && seat == 0 && !m_flgPlayout && IsHumanStyle(0)) {
     table.SetStatusPrompt("");
+    TutorialBidPrompt(m_core);
     ShowBidGrid(true);
     tc.SetBid(0, kBidChoosing);
     table.ShowTurnIndicator(0);
@@ -216,6 +220,12 @@ void clsEngine::BidHand(int seat) {
     table.RefreshView();
     AutoHint();
     for (;;) {
+      // The tutorial marks the coach's bid on the grid.
+      if (m_iTutorialStep != 0) {
+        m_core.aiShared->m_iBidHint = m_core.ai->ChooseBid(0);
+        m_core.aiShared->m_flgHinting = true;
+        table.RefreshView();
+      }
       table.m_iSelected = kSelectNone;
       WaitForHumanSelection();
       // Taking back a card or replaying the card play mean nothing while bidding.
@@ -224,6 +234,13 @@ void clsEngine::BidHand(int seat) {
       if (m_flgPlayout || !IsHumanStyle(0)) break;
       const int selected = table.m_iSelected;
       if (selected == kSelectNone) continue;
+      if (m_iTutorialStep != 0) {
+        if (const std::string refusal = TutorialBidRefusal(m_core, selected); !refusal.empty()) {
+          ShowMessage(refusal);
+          m_core.host.PlaySoundEvent(9);
+          continue;
+        }
+      }
       if (tc.IsBidValid(selected)) {
         call = selected;
         decided = true;

@@ -8,6 +8,7 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
@@ -111,6 +112,7 @@ bool clsEngine::HumanTurn(int selected, int& slot, int& result) {
   table.ShowTurnIndicator(0);
   if (m_sngDelaySecs > 0 && !InPlayout()) m_core.host.PlaySoundEvent(6);
   if (!m_flgPlayoutGame) table.RefreshView();
+  if (m_iTutorialStep != 0) TutorialPlayPrompt(m_core);
   if (hand.CountCards(0) == 0) return false;
   // 6.2 A card clicked early counts from the second trick on.
   if (!m_flgPlayAhead || pf.GetRound() < 2 || table.m_flgLowerCardsPending || selected < 0 || selected > 16)

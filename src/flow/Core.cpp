@@ -5,6 +5,7 @@
 #include "ai/Bot.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "flow/Chat.h"
 #include "flow/Engine.h"
 #include "flow/EngineKeys.h"
 #include "flow/Network.h"
@@ -14,6 +15,8 @@
 #include "options/Opts.h"
 #include "options/RuleKeys.h"
 #include "platform/core/Host.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "records/KeyFile.h"
 #include "rules/Playfield.h"
@@ -112,6 +115,13 @@ void Core::CreatePlayfield() {
   if (aiShared) aiShared->UsePlayfield(*playfield);
 }
 
+void Core::CreateChat() {
+  if (chat) return;
+  chat = std::make_unique<clsChat>();
+  chat->m_strWordList = ReadKeyValue(host.Folders().installFolder / "macros.txt", "profanity");
+  chat->m_lChatColor = ToLong(host.Settings().GetSetting("Lobby", "ChatColor", "-2"));
+}
+
 void Core::CreateAll() {
   CreateEngine();
   CreateNetwork();
@@ -126,9 +136,11 @@ void Core::CreateAll() {
   CreateAI();
   CreateDeck();
   CreatePlayfield();
+  CreateChat();
 }
 
 void Core::Release() {
+  chat.reset();
   playfield.reset();
   deck.reset();
   ai.reset();

@@ -23,6 +23,7 @@ class clsBot;
 class clsAIEuchre;
 class clsDeck;
 class clsPlayfield;
+class clsChat;
 
 class Core {
  public:
@@ -46,6 +47,7 @@ class Core {
   std::unique_ptr<clsAIEuchre> ai;
   std::unique_ptr<clsDeck> deck;
   std::unique_ptr<clsPlayfield> playfield;
+  std::unique_ptr<clsChat> chat;
 
   // Each creates its object, if missing, handing it the objects it uses;
   // the program calls them in the startup order, as CreateAll does. An
@@ -64,6 +66,8 @@ class Core {
   void CreateDeck();
   // On the hands, the contract record, the score card and the seats.
   void CreatePlayfield();
+  // The chat panel's text, hidden; its word list from the program's macros.
+  void CreateChat();
 
   // Creates every missing object in the startup order.
   void CreateAll();

@@ -81,6 +81,11 @@ class clsEngine : public PlayPhase {
   // benchmarks): the playout flags, which a new game and every deal clear,
   // are raised again after each deal.
   bool m_flgAutoPlayout = false;
+  // The main menu asked for the tutorial during start-up; the end of
+  // start-up starts it.
+  bool m_flgTutorialRequested = false;
+  // The player's options while the tutorial plays with its own.
+  std::string m_strOptsBeforeTutorial;
 
   // --- flow helpers (through the host) ---
   // The program's message box; returns the button pressed.
@@ -107,7 +112,6 @@ class clsEngine : public PlayPhase {
   void EndOfHand();
   void EndOfGame(int winner, int score, int otherScore, const std::string& reason);
   void EndReplayToRound();
-  void LoadTutorialHand();
   // Shuffles and deals with the deal shown and the cut offered to the human;
   // seed 0 continues the deal generator's sequence.
   void ShuffleAndDeal(std::int32_t seed);

@@ -11,6 +11,7 @@
 #include "flow/PlayerNames.h"
 #include "flow/SavedGames.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -61,7 +62,7 @@ void clsEngine::NewGame() {
     // 7. The level shown follows whoever is seated for this game.
     calcDifficulty(m_core);
     // 8.
-    LoadTutorialHand();
+    LoadTutorialHand(m_core);
     // 9. The hand loop.
     GameEnd end;
     for (;;) {
@@ -205,13 +206,6 @@ void clsEngine::EndReplayToRound() {
   m_core.table->SetStatusPrompt("");
   m_core.hand->SortHands();
   m_core.table->RefreshView();
-}
-
-void clsEngine::LoadTutorialHand() {
-  if (m_iTutorialStep == 0) return;
-  // The prepared hands are loaded by the saved-game loader; without it the
-  // tutorial plays freshly dealt cards.
-  m_flgFirstGame = false;
 }
 
 }  // namespace fh

@@ -7,6 +7,7 @@
 #include "flow/HandScore.h"
 #include "flow/PlayerNames.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/TextUtil.h"
@@ -162,8 +163,9 @@ void clsEngine::NewBidBlind() {
     }
     hand.SaveDealtHands();
   }
-  // 8. The tutorial's opening pages come with the tutorial.
+  // 8.
   m_flgSuperRebid = false;
+  if (m_iTutorialStep != 0 && !RunTutorialOpening(m_core)) m_flgNewGame = true;
 }
 
 void clsEngine::NewPlay() {
@@ -207,6 +209,7 @@ void clsEngine::NewPlay() {
   }
   // 7.
   hand.m_iHighLight = kNone;
+  TutorialLastTrick(m_core);
   EndOfHand();
 }
 
@@ -243,6 +246,7 @@ void clsEngine::EndOfHand() {
     hand.m_flgViewCards = true;
     m_core.table->RefreshView();
     if (!m_flgReplayToRound) ShowHandScore(m_core);
+    TutorialHandScored(m_core);
     if (m_flgReplayToRound) return;
   }
   // 4.

@@ -9,6 +9,7 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Host.h"
 #include "platform/core/TextUtil.h"
 #include "players/Player.h"
@@ -89,6 +90,7 @@ void clsEngine::PassCards(int seat) {
   table.ShowTurnIndicator(seat);
   const int kitty = hand.CountCardsKitty();
   if (seat == 0) table.RefreshView();
+  TutorialExchangeBegins(m_core);
 
   std::string discards;
   bool byComputer = seat != 0 || m_flgReplayToRound || m_flgPlayout || !IsHumanStyle(0);
@@ -132,11 +134,17 @@ void clsEngine::PassCards(int seat) {
 
       const int selected = table.m_iSelected;
       if (selected == kSelectConfirm) {
-        if (chosen == kitty) {
-          discards = selection;
-          break;
+        if (chosen < kitty) continue;
+        if (m_iTutorialStep != 0) {
+          if (const std::string refusal = TutorialDiscardRefusal(m_core, selection); !refusal.empty()) {
+            ShowMessage(refusal);
+            refused = true;
+            hand.SetPassSelectionString("");
+            continue;
+          }
         }
-        continue;
+        discards = selection;
+        break;
       }
       int card = kNoCard;
       if (selected >= kSelectKittyBase)

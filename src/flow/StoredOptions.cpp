@@ -1,6 +1,7 @@
 #include "flow/StoredOptions.h"
 
 #include "flow/Core.h"
+#include "flow/Engine.h"
 #include "options/Opts.h"
 #include "platform/core/Host.h"
 #include "platform/core/SettingsStore.h"
@@ -19,6 +20,8 @@ constexpr const char* kPresetNameEntry = ",VarName:";
 std::string StoredOptionsKey(const std::string& playerName) { return playerName + kOptionsSuffix; }
 
 void StoreGameOptions(Core& core) {
+  // The tutorial plays with rules of its own, not the player's.
+  if (core.engine->m_iTutorialStep != 0) return;
   clsOpts& opts = *core.opts;
   const std::string keys = opts.GetGameOpts() + "," + opts.GetScoringOpts() + kPresetNameEntry;
   core.host.Settings().SaveSetting(kGameOptionsSection, StoredOptionsKey(core.player->GetMyOfflineName()),

@@ -2,20 +2,11 @@
 // What a skin reads and changes of the sound settings: the eighteen event
 // sounds, the taunt text file and the music. The sound manager implements
 // it; without one a skin leaves the sounds alone.
-#include <array>
 #include <string>
 
+#include "platform/core/SoundSlots.h"
+
 namespace fh {
-
-inline constexpr int kSoundSlots = 18;
-
-// The default file of each sound slot (without ".wav") and its label.
-inline constexpr std::array<const char*, kSoundSlots> kDefaultSoundFiles = {
-    "Corvanta", "Applause", "Aww",      "Goodbye",   "Victory",  "Shuffle",   "Ding",  "Completion", "BadNews",
-    "Boing",    "CardFlick", "ChimesHi", "TubaBah", "Argh",     "WaterDrop", "Hello", "Writing",    "DrumRoll"};
-inline constexpr std::array<const char*, kSoundSlots> kDefaultSoundLabels = {
-    "Startup",   "Game won",    "Game lost",  "Shutdown", "Slam",     "Shuffle",  "Prompt", "Hand won", "Hand lost",
-    "Bad play",  "Card play",   "Trick taken", "Trick lost", "Bid Set", "Chat msg", "Scream", "Bid made", "Misere"};
 
 class SkinSounds {
  public:

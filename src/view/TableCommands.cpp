@@ -11,6 +11,7 @@
 #include "flow/Engine.h"
 #include "flow/SavedGames.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
@@ -68,6 +69,12 @@ bool TableCommands::Shortcut(int qtKey, const KeyModifiers& mods) {
 
 void TableCommands::StartNewGame(bool confirm) {
   clsEngine& engine = *m_core.engine;
+  // In the tutorial a new game is the tutorial's command: the second hand
+  // follows the first, anywhere else the tutorial ends.
+  if (TutorialRuns(m_core)) {
+    StartOrStopTutorial(m_core);
+    return;
+  }
   if (engine.m_flgPlayoutGame) return;
   if (confirm && !engine.Confirm("Are you sure you want to end the current game and start a new one?")) return;
   engine.m_flgNewGame = true;

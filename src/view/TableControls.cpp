@@ -2,16 +2,24 @@
 #include "view/TableControls.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QUrl>
+#include <QWheelEvent>
 
+#include "flow/Chat.h"
 #include "flow/Core.h"
+#include "flow/Engine.h"
+#include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "rules/Scorecard.h"
 #include "media/SkinManager.h"
 #include "platform/core/Host.h"
 #include "players/Player.h"
 #include "view/AssignCards.h"
 #include "view/Balloons.h"
+#include "view/ChatPanel.h"
 #include "view/InfoWindows.h"
 #include "view/ProfileWindow.h"
 #include "view/ScoreHistoryWindow.h"
@@ -27,6 +35,9 @@
 namespace fh {
 
 namespace {
+
+// The wheel's angle for one notch.
+constexpr int kWheelNotch = 120;
 
 KeyModifiers ModifiersOf(const QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
@@ -58,7 +69,16 @@ bool TableControls::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
+      if (mouse->button() == Qt::LeftButton && ChatClick(at)) return true;
       m_input->MouseDown(at.x(), at.y(), ButtonOf(mouse));
+      return true;
+    }
+    case QEvent::Wheel: {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      ChatPanel* chat = m_view.Chat();
+      if (!chat || !chat->Area().contains(wheel->position().toPoint())) return false;
+      // One line per notch of the wheel.
+      if (m_core.chat->Scroll(-wheel->angleDelta().y() / kWheelNotch) > 0) m_view.RefreshView();
       return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -89,6 +109,28 @@ bool TableControls::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool TableControls::ChatClick(QPoint at) {
+  ChatPanel* chat = m_view.Chat();
+  if (!chat || !chat->Area().contains(at) || m_core.engine->m_GameState == GameState::Startup) return false;
+  const int page = m_core.engine->m_iTutorialStep;
+  const ChatPanel::Click click = chat->ClickAt(at.x(), at.y(), TutorialRuns(m_core), page == kTutorialFirstPage);
+  switch (click.outcome) {
+    case ChatPanel::ClickOutcome::OpenLink:
+      QDesktopServices::openUrl(QUrl(QString::fromStdString(click.link)));
+      break;
+    case ChatPanel::ClickOutcome::EndWait:
+      m_core.table->m_iSelected = kSelectNone;
+      m_core.table->m_flgNotSelected = false;
+      break;
+    case ChatPanel::ClickOutcome::Scrolled:
+      m_view.RefreshView();
+      break;
+    case ChatPanel::ClickOutcome::Ignored:
+      break;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- the window

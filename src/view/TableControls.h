@@ -109,6 +109,8 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   QAction* AddCommand(QMenu& menu, const char* caption, void (TableCommands::*command)());
   QAction* AddCommand(QMenu& menu, const char* caption, std::function<void()> run);
   void ThrowPieAt(int seat);
+  // A left click on the chat panel; false when the point is not on it.
+  bool ChatClick(QPoint at);
 
   frmView& m_view;
   Core& m_core;

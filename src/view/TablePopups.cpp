@@ -11,6 +11,7 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "flow/Tutorial.h"
 #include "media/SkinManager.h"
 #include "players/Player.h"
 #include "rules/Trickcard.h"
@@ -148,6 +149,8 @@ void TableControls::AddFileMenu(QMenu& menu) {
   QMenu* file = AddSubmenu(menu, "&File", m_view.CommandsEnabled());
   AddCommand(*file, "&New Game...", &TableCommands::NewGame);
   AddCommand(*file, "Change &name/profile...", &TableCommands::ChangeProfile);
+  Checked(AddCommand(*file, "&101 Intro Tutorial for 500...", [this] { StartOrStopTutorial(m_core); }),
+          TutorialRuns(m_core));
   file->addSeparator();
   AddCommand(*file, "&Load hands and score...", &TableCommands::LoadHandsAndScore);
   AddCommand(*file, "&Save hands and score...", &TableCommands::SaveHandsAndScore);

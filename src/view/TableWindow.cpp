@@ -9,6 +9,7 @@
 
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "flow/Chat.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/PersonalityEdits.h"
@@ -20,6 +21,7 @@
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
+#include "view/ChatPanel.h"
 #include "view/TableControls.h"
 #include "view/TablePictures.h"
 #include "view/ViewScale.h"
@@ -182,6 +184,7 @@ void frmView::BuildLayoutInput() {
   in.viewAvatar = m_settings.m_flgViewFaces && m_settings.m_flgViewAvatar;
   in.viewFaces = m_settings.m_flgViewFaces;
   in.viewAllCards = m_core->hand && m_core->hand->m_flgViewCards;
+  in.chatVisible = m_core->chat && m_core->chat->m_flgIsVisible;
   in.viewPartnersCards = m_core->hand && m_core->hand->m_flgViewPartnersCards &&
                          m_core->scorecard && m_core->scorecard->m_flgIsTeams;
 }
@@ -194,12 +197,22 @@ void frmView::LayOutTable() {
     m_core->deck->m_sngCardYPercent = m_geo.cardYPercent;
   }
   if (m_scene) m_scene->SetGeometry(&m_geo, &m_layout);
+  if (ChatPanel* chat = Chat()) chat->Resize(m_geo, m_layout);
   if (m_indicator) {
     m_indicator->SetGeometry(&m_geo, &m_layout);
     m_indicator->SetBackground(&m_tableBuf);
     m_indicator->SizePrompt();
   }
   DrawTable(false);
+}
+
+ChatPanel* frmView::Chat() {
+  clsChat* chat = m_core ? m_core->chat.get() : nullptr;
+  if (!chat)
+    m_chatPanel.reset();
+  else if (!m_chatPanel || !m_chatPanel->Shows(*chat))
+    m_chatPanel = std::make_unique<ChatPanel>(*chat);
+  return m_chatPanel.get();
 }
 
 void frmView::DrawTable(bool force) {
@@ -395,6 +408,7 @@ void frmView::PaintForm() {
       CalcCaptionText();
       m_scene->DrawScorepad();
       m_scene->DrawTrickcard();
+      if (ChatPanel* chat = Chat()) chat->Draw(m_view);
       if (m_indicator) {
         m_indicator->SaveAreaUnderneath(m_view);
         m_indicator->Draw(m_view);

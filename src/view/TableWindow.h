@@ -27,6 +27,7 @@ class Core;
 class SkinManager;
 class clsIndicator;
 class TableControls;
+class ChatPanel;
 
 class frmView : public QWidget, public HostWindow, public AnimationHost {
   Q_OBJECT
@@ -124,6 +125,9 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   // The table's mouse, keys, popup menus and commands.
   TableControls* Controls() { return m_controls.get(); }
   clsAnimate& Animator() { return *m_animator; }
+  // The chat panel under the table: null while the game has no chat (the
+  // game may release its objects before the window goes).
+  ChatPanel* Chat();
   BidPanelState& BidPanel() { return m_bidPanel; }
   float DrawScale() const { return m_settings.drawScale; }
   int StatusBarHeight() const;
@@ -180,6 +184,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   std::unique_ptr<clsIndicator> m_indicator;
   std::unique_ptr<TableControls> m_controls;
   std::unique_ptr<clsAnimate> m_animator;
+  std::unique_ptr<ChatPanel> m_chatPanel;
 
   QImage m_tableBuf;  // picTableBuf
   QImage m_view;      // picView
