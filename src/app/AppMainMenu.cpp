@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "flow/Engine.h"
 #include "flow/SavedGames.h"
+#include "flow/Tutorial.h"
 #include "media/SkinManager.h"
 #include "view/TableControls.h"
 
@@ -30,7 +31,7 @@ void App::ShowMainMenu() {
       // Nothing to continue: a newcomer is offered the introductory tutorial.
       const std::string saved = fh::AutoSavePath(*m_core);
       std::error_code ec;
-      if (saved.empty() || !std::filesystem::exists(saved, ec)) engine.m_flgTutorialRequested = true;
+      if (saved.empty() || !std::filesystem::exists(saved, ec)) RequestTutorial(*m_core);
       break;
     }
     case MainMenuChoice::kNewGame:

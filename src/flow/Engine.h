@@ -81,9 +81,6 @@ class clsEngine : public PlayPhase {
   // benchmarks): the playout flags, which a new game and every deal clear,
   // are raised again after each deal.
   bool m_flgAutoPlayout = false;
-  // The main menu asked for the tutorial during start-up; the end of
-  // start-up starts it.
-  bool m_flgTutorialRequested = false;
   // The player's options while the tutorial plays with its own.
   std::string m_strOptsBeforeTutorial;
 
