@@ -98,7 +98,7 @@ void SoundManager::LoadWindow() {
 }
 
 bool SoundManager::IsSoundOn(int slot) const {
-  if (EngineGone() || slot < 0 || slot >= kSoundSlots) return false;
+  if (EngineGone() || m_flgNoSound || slot < 0 || slot >= kSoundSlots) return false;
   if (!m_flgWindowLoaded) return PlayerSwitch("-SoundOn");
   const SoundSlot& s = eventSlots[static_cast<size_t>(slot)];
   return m_flgSoundsOn && s.on && !s.greyed;
@@ -113,7 +113,10 @@ bool SoundManager::IsMusicOn() const {
 bool SoundManager::DirectXAvailable() { return !m_flgNoSound && m_output.Open(); }
 
 void SoundManager::DisableAll(bool disabled) {
-  for (SoundSlot& s : eventSlots) s.greyed = disabled;
+  for (SoundSlot& s : eventSlots) {
+    s.greyed = disabled;
+    if (disabled) s.method = SlotMethod::kOff;
+  }
 }
 
 bool SoundManager::LoadSoundBuffers(bool disable) {

@@ -20,15 +20,15 @@ constexpr const char* kKindThreeTemplate = "; Name3 = I won a big trick";
 std::string TauntLine(const std::string& key, const std::string& value) {
   std::string line = key;
   if (line.size() < kKeyWidth) line.append(kKeyWidth - line.size(), ' ');
-  return line + "= " + value;
+  return line + value;
 }
 
-// A line that starts with the key (case ignored) followed by "=" or blanks
-// and "=".
+// A line that starts with the key (case ignored) and not with a longer key.
 bool IsKeyLine(const std::string& line, const std::string& key) {
-  if (line.size() <= key.size() || ToLower(line.substr(0, key.size())) != ToLower(key)) return false;
-  const std::string rest = Trim(line.substr(key.size()));
-  return !rest.empty() && rest.front() == '=';
+  if (line.size() < key.size() || ToLower(line.substr(0, key.size())) != ToLower(key)) return false;
+  if (line.size() == key.size() || key.back() == '"') return true;
+  const char next = line[key.size()];
+  return next == ' ' || next == '\t' || next == '=';
 }
 
 }  // namespace

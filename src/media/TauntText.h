@@ -24,7 +24,8 @@ int TauntSeconds(double delaySeconds, std::size_t length);
 // key is rewritten from the key to its end; otherwise a new line goes after
 // the first line ending in ";" that follows the template comment of kind 3
 // (or at the end when the file has no such place). The line is the key,
-// blanks up to 14 characters, "= " and the value.
+// blanks up to 14 characters and the value: the personality editor passes
+// both in double quotes, the quoted form a key file is read in.
 std::string SetTauntLine(const std::string& fileText, const std::string& key, const std::string& value);
 
 }  // namespace fh
