@@ -151,6 +151,11 @@ void frmSounds::BuildControls() {
 }
 
 void frmSounds::ShowSettings() {
+  FillControls();
+  m_rememberedOptions = m_opts.GetOptsString(m_opts.GetSoundOpts(), false);
+}
+
+void frmSounds::FillControls() {
   m_filling = true;
   for (int i = 0; i < kSoundSlots; ++i) {
     const SoundSlot& s = m_sounds.eventSlots[static_cast<size_t>(i)];
@@ -165,7 +170,6 @@ void frmSounds::ShowSettings() {
   m_source->setText(Q(m_sounds.Music().m_strMusicSource));
   m_hint->setText(Q(m_sounds.m_strHint));
   m_filling = false;
-  m_rememberedOptions = m_opts.GetOptsString(m_opts.GetSoundOpts(), false);
   UpdateEnabled();
 }
 
@@ -206,7 +210,7 @@ void frmSounds::SwitchMusic(bool on) {
 void frmSounds::ChooseMode(const std::string& listText) {
   ApplyBoxes();
   m_sounds.ChangeMode(ModeFromListText(listText));
-  ShowSettings();
+  FillControls();
 }
 
 void frmSounds::ChooseSlotFile(int slot) {
@@ -293,7 +297,7 @@ void frmSounds::Reset() {
   else
     mode.m_flgUseMCIAsyncSounds = true;
   m_sounds.ChangeMode(mode);
-  ShowSettings();
+  FillControls();
 }
 
 void frmSounds::Ok() {
@@ -301,7 +305,7 @@ void frmSounds::Ok() {
   const bool ready = m_sounds.LoadSoundBuffers(false);
   if (!ready) {
     // The slots that could not be prepared are switched off now: the user sees which.
-    ShowSettings();
+    FillControls();
     return;
   }
   m_sounds.StoreStartupSound();

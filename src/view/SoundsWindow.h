@@ -35,7 +35,8 @@ class frmSounds : public QDialog {
  public:
   frmSounds(SoundManager& sounds, clsOpts& opts, Host& host, QWidget* parent = nullptr);
 
-  // Fills the window from the sound manager (the showing step).
+  // Fills the window from the sound manager and remembers the sound
+  // options for Cancel (the showing step).
   void ShowSettings();
   // Previews every enabled slot, or the one slot given.
   void Preview(int onlySlot = -1);
@@ -64,6 +65,7 @@ class frmSounds : public QDialog {
 
  private:
   void BuildControls();
+  void FillControls();
   void UpdateEnabled();
   void ChooseSlotFile(int slot);
   void ChooseMusicFolder();
