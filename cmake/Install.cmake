@@ -13,12 +13,18 @@ target_compile_definitions(fivehundred PRIVATE FH_RELATIVE_DATA_DIR="${FH_RELATI
 
 install(TARGETS fivehundred RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The folders of the program's data that the build makes in the build folder.
-set(FH_DATA_FOLDERS Cards Decks Faces Images Tables)
+# The folders of the program's data that the build makes in the build folder:
+# the painted pictures, the synthesized sounds and music, the taunt texts.
+set(FH_DATA_FOLDERS Cards Decks Faces Images Tables Sounds Music Taunts)
 foreach(folder IN LISTS FH_DATA_FOLDERS)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/${folder} DESTINATION ${FH_DATA_INSTALL_DIR})
 endforeach()
 
+# The tutorial's lessons and prepared hands (the build tree's SaveGame folder
+# also holds the player's own saved games, which stay out of the install).
+install(FILES ${CMAKE_SOURCE_DIR}/assets/SaveGame/X101Lessons.txt ${CMAKE_SOURCE_DIR}/assets/SaveGame/X101Hand.txt
+              ${CMAKE_SOURCE_DIR}/assets/SaveGame/X101Hand2.txt
+        DESTINATION ${FH_DATA_INSTALL_DIR}/SaveGame)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${FH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_SOURCE_DIR}/dist/${FH_APP_ID}.metainfo.xml.in

@@ -16,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "flow/Core.h"
+#include "media/SoundManager.h"
 #include "platform/core/SettingsFileGuard.h"
 #include "platform/qt/InstanceGuard.h"
 #include "platform/qt/QtHost.h"
@@ -73,6 +74,8 @@ class App {
   bool HasEnded() const { return m_ended; }
   // The sound playback switches asked for on the command line, for the sound manager.
   const PlaybackSwitches& Playback() const { return m_playback; }
+  // The sounds, music and taunts (made at the startup-sound step).
+  SoundManager* Sounds() { return m_sounds.get(); }
   std::filesystem::path StartupLogPath() const;
   // The automatic saved game of a player.
   std::filesystem::path AutoSavePath(const std::string& playerName) const;
@@ -114,6 +117,8 @@ class App {
   void StepLayOutWindow();
 
   void AttachGameToWindow();
+  // The sounds reach the window: its state, taunt label and menus.
+  void LinkSoundsToWindow();
   // The release half of FinalShutdown.
   void CompleteFinalShutdown();
   void RunGame();
@@ -128,6 +133,9 @@ class App {
   StartupConfig m_config;
   // What was found in the settings file before the store opened it.
   SettingsFileVerdict m_settingsFile;
+  // Made at the startup-sound step, it goes last: the host and the window
+  // that hold it go before it.
+  std::unique_ptr<SoundManager> m_sounds;
   std::unique_ptr<QtHost> m_host;
   std::unique_ptr<Core> m_core;
   std::unique_ptr<InstanceGuard> m_guard;

@@ -11,6 +11,7 @@
 #include "app/SystemResources.h"
 #include "app/Version.h"
 #include "app/WindowKeys.h"
+#include "view/SoundsWindow.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
 #include "cards/Vocabulary.h"
@@ -20,6 +21,8 @@
 #include "flow/Tutorial.h"
 #include "flow/Table.h"
 #include "media/SkinManager.h"
+#include "media/SoundKeys.h"
+#include "media/StartupSound.h"
 #include "options/Opts.h"
 #include "platform/core/CrashMarker.h"
 #include "platform/core/Files.h"
@@ -232,6 +235,12 @@ void App::StepSplash() { WriteStartupLog("STEP 4a: Showing startup splash screen
 
 void App::StepStartupSound() {
   WriteStartupLog("STEP 4b: Checking -nosound cmdline arg + sounds exist... ");
+  // The sounds own their option keys: they join before any option is applied.
+  m_sounds = std::make_unique<SoundManager>(*m_core);
+  m_sounds->SetNoSound(CommandLineHas("nosound"));
+  RegisterSoundKeys(*m_core->opts, *m_sounds);
+  m_host->AttachSounds(m_sounds.get());
+  PlayStartupSound(*m_sounds, m_config.commandLine, [this](const std::string& line) { WriteStartupLog(line); });
 }
 
 void App::StepSplashAnimation() {
@@ -342,10 +351,54 @@ void App::StepStartupDone() {
 
 void App::StepSoundBuffers() {
   WriteStartupLog("STEP 21: Loading sound buffers... ");
+  LinkSoundsToWindow();
+  // The command line's playback switches win over the stored method.
+  PlaybackMode& mode = m_sounds->mode;
+  for (auto [flag, asked] : {std::pair{&mode.m_flgUseDirectSound, m_playback.directSound},
+                             std::pair{&mode.m_flgUseMCIAsyncSounds, m_playback.asyncMci},
+                             std::pair{&mode.m_flgForceSoundPlaySync, m_playback.forceSync},
+                             std::pair{&mode.m_flgUseFileSoundsOnly, m_playback.fileOnly}}) {
+    if (asked) *flag = *asked;
+  }
+  m_sounds->LoadWindow();
+  m_sounds->LoadSoundBuffers(CommandLineHas("nosound"));
   clsEngine& engine = *m_core->engine;
   engine.m_flgMenuOnStartup =
       m_host->Settings().GetSetting("Player Options", "MenuOnStartup", "Y") == "Y";
   if (CommandLineHas("tutorial")) engine.m_flgMenuOnStartup = false;
+}
+
+void App::LinkSoundsToWindow() {
+  SoundLinks& links = m_sounds->links;
+  QPointer<frmView> window = m_window;
+  links.windowMinimized = [window] { return window && window->isMinimized(); };
+  links.bringWindowForward = [window] {
+    if (window) window->ComeForward();
+  };
+  links.busyPointer = [](bool busy) {
+    if (busy)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+      QApplication::restoreOverrideCursor();
+  };
+  links.showTauntLabel = [window](const std::string& text, int seat) {
+    if (window) window->ShowTaunt(text, seat);
+  };
+  links.refreshView = [this] { m_host->RefreshView(); };
+  links.titleChanged = [this] { m_host->RefreshView(); };
+  links.statusText = [window] { return window ? window->GetStatbarText() : std::string(); };
+  links.setStatusText = [window](const std::string& text) {
+    if (window) window->SetStatbarText(text);
+  };
+  links.chooseRequest = [window](const std::vector<std::string>& names, const std::string& current) {
+    return ChooseJukeboxRequest(window, names, current);
+  };
+  links.reportProblem = [this](const std::string& line) { WriteStartupLog(line); };
+  m_window->SetSounds(m_sounds.get());
+  if (SkinManager* skins = m_window->Skins()) {
+    skins->sounds = m_sounds.get();
+    skins->links.reloadSounds = [this] { m_sounds->LoadSoundBuffers(CommandLineHas("nosound")); };
+  }
 }
 
 void App::StepMainMenu() {

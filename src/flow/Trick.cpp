@@ -112,6 +112,7 @@ int clsEngine::NewTrick(int leader) {
       const int taunt = pl.CalcHappyAndTaunt(reacting, pf, *m_core.trickcard, *m_core.deck);
       if (taunt != kNone) {
         pl.m_iPosTaunting = reacting;
+        m_core.host.ShowTaunt(taunt, reacting);
       } else if (m_flgHappy[0] || (m_core.scorecard->m_flgIsTeams && m_flgHappy[2])) {
         m_core.host.PlaySoundEvent(11);
       } else if (m_flgHappy[1] || m_flgHappy[2] || m_flgHappy[3]) {

@@ -13,10 +13,12 @@
 #include "flow/Table.h"
 #include "flow/Tutorial.h"
 #include "media/SkinManager.h"
+#include "media/SoundManager.h"
 #include "players/Player.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
 #include "view/TableControls.h"
+#include "view/SoundsWindow.h"
 #include "view/TableWindow.h"
 #include "view/ViewSwitches.h"
 
@@ -122,6 +124,9 @@ void TableControls::FillMainPopup(QMenu& menu) {
   if (!recommended.empty())
     AddCommand(menu, recommended.c_str(), &TableCommands::Recommended)
         ->setEnabled(enabled && engine.flgAllowPractice && engine.m_iTutorialStep == 0);
+  if (SoundManager* sounds = m_view.Sounds())
+    AddCommand(menu, "&Next jukebox selection", [sounds] { sounds->NextJukeboxSelection(); })
+        ->setEnabled(sounds->IsMusicOn());
   AddCommand(menu, "&Display hint", &TableCommands::Hint)->setEnabled(enabled);
   AddCommand(menu, "&Undo play", &TableCommands::TakeBack)->setEnabled(enabled);
   Checked(AddCommand(menu, "&Computer playout", &TableCommands::Playout), engine.m_flgPlayout)->setEnabled(enabled);
@@ -132,6 +137,7 @@ void TableControls::FillMainPopup(QMenu& menu) {
   AddDifficultyMenu(menu);
   AddViewMenu(menu);
   AddHistoryMenu(menu);
+  AddSoundMenu(menu);
   menu.addSeparator();
   AddCommand(menu, "Cance&l", [] {});
 }
@@ -206,6 +212,31 @@ void TableControls::AddHistoryMenu(QMenu& menu) {
   AddCommand(*history, "Last ha&nd scoring", &TableCommands::LastHandScoring);
   AddCommand(*history, "&Statistics", &TableCommands::Statistics);
   AddCommand(*history, "Sc&ore history", &TableCommands::ScoreHistory);
+}
+
+void TableControls::AddSoundMenu(QMenu& menu) {
+  SoundManager* sounds = m_view.Sounds();
+  if (!sounds) return;
+  QMenu* sound = AddSubmenu(menu, "&Sound", m_view.CommandsEnabled() && m_core.engine->m_iTutorialStep == 0);
+  AddCommand(*sound, "&Sound options...", [this, sounds] {
+    frmSounds window(*sounds, *m_core.opts, m_core.host, &m_view);
+    window.ShowSettings();
+    window.exec();
+  });
+  AddCommand(*sound, "Adjust &volumes...", [this] { AdjustVolumes(m_core.host); });
+  sound->addSeparator();
+  const Jukebox& music = sounds->Music();
+  const bool musicOn = sounds->IsMusicOn();
+  const std::string title = music.TitleIsState() ? music.m_strMusicTitlePlaying
+                                                 : "NOW PLAYING: " + music.m_strMusicTitlePlaying;
+  Checked(AddCommand(*sound, title.c_str(), [sounds] { sounds->ToggleMusicTitle(); }), !music.TitleIsState());
+  Checked(AddCommand(*sound, "&Autostart jukebox selections", [sounds] { sounds->ToggleAutostart(); }),
+          music.m_flgAutoStartNextMidi)
+      ->setEnabled(musicOn);
+  AddCommand(*sound, "&Next jukebox selection", [sounds] { sounds->NextJukeboxSelection(); })->setEnabled(musicOn);
+  AddCommand(*sound, "&Request jukebox selection", [sounds] { sounds->RequestJukeboxSelection(); });
+  // The score pad's status pane shows the title too.
+  Repaint();
 }
 
 // ---------------------------------------------------------------- the other popups

@@ -25,6 +25,7 @@ namespace fh {
 
 class Core;
 class SkinManager;
+class SoundManager;
 class clsIndicator;
 class TableControls;
 class ChatPanel;
@@ -41,6 +42,9 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   Core* GetCore() const { return m_core; }
   // The pictures and their loading (null before SetCore).
   SkinManager* Skins() const { return m_skins.get(); }
+  // The sounds, music and taunts (none: the sound commands are left out).
+  void SetSounds(SoundManager* sounds) { m_sounds = sounds; }
+  SoundManager* Sounds() const { return m_sounds; }
 
   // The program's exit path (the close box ends there).
   std::function<void()> onCloseRequested;
@@ -176,6 +180,7 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
 
   Core* m_core = nullptr;
   std::unique_ptr<SkinManager> m_skins;
+  SoundManager* m_sounds = nullptr;
   clsWin32 m_win32;
   std::unique_ptr<BrassButtons> m_buttons;
   ViewSettings m_settings;

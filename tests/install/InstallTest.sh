@@ -16,6 +16,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/fivehundred share/fivehundred/Images/BrassFrame.gif share/fivehundred/Cards \
+            share/fivehundred/Sounds share/fivehundred/Music share/fivehundred/Taunts/Taunts.txt \
+            share/fivehundred/SaveGame/X101Lessons.txt share/fivehundred/SaveGame/X101Hand.txt \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
             share/man/man6/fivehundred.6; do
   [[ -e "$prefix/$file" ]] || fail "the install lacks $file"

@@ -76,6 +76,8 @@ class Host {
   virtual void SetStatbarText(const std::string& /*text*/) {}
   virtual void ShowTurnIndicator(int /*seat*/) {}
   virtual void PlaySoundEvent(int /*slot*/) {}
+  // A computer player taunts: a taunt sound, or its text by the seat's face.
+  virtual void ShowTaunt(int /*kind*/, int /*seat*/) {}
   // Animations the flow asks for; each returns when it has ended. A card
   // about to be played from a seat's hand slot flies to the trick; the full
   // trick flies to its winner.

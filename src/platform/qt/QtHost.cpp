@@ -80,6 +80,7 @@ void QtHost::Sleep(int milliseconds) {
 
 void QtHost::PumpEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (m_sounds) m_sounds->AfterEvents();
   // What the last stretch of work changed goes to disk in one write.
   m_settings->Flush();
   std::this_thread::yield();
@@ -185,6 +186,14 @@ void QtHost::AnimateCardPlay(int seat, int slot, int card) {
 
 void QtHost::AnimateTrickToWinner(int winner) {
   if (m_window) m_window->AnimateTrickToWinner(winner);
+}
+
+void QtHost::PlaySoundEvent(int slot) {
+  if (m_sounds) m_sounds->PlaySoundEvent(slot);
+}
+
+void QtHost::ShowTaunt(int kind, int seat) {
+  if (m_sounds) m_sounds->ShowTaunt(kind, seat);
 }
 
 void QtHost::AttachWindow(QWidget* widget, HostWindow* window) {

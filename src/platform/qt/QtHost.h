@@ -28,6 +28,16 @@ class HostWindow {
   virtual void AnimateTrickToWinner(int /*winner*/) {}
 };
 
+// What plays the flow's sounds and taunts; it also starts a music piece that
+// became due, after the window's events were handled.
+class HostSounds {
+ public:
+  virtual ~HostSounds() = default;
+  virtual void PlaySoundEvent(int slot) = 0;
+  virtual void ShowTaunt(int kind, int seat) = 0;
+  virtual void AfterEvents() = 0;
+};
+
 // The program's title: the default caption of its message boxes.
 inline constexpr const char* kProgramTitle = "Five Hundred";
 
@@ -72,6 +82,11 @@ class QtHost : public Host {
   void ShowTurnIndicator(int seat) override;
   void AnimateCardPlay(int seat, int slot, int card) override;
   void AnimateTrickToWinner(int winner) override;
+  void PlaySoundEvent(int slot) override;
+  void ShowTaunt(int kind, int seat) override;
+
+  // The sound player (none: the game is silent).
+  void AttachSounds(HostSounds* sounds) { m_sounds = sounds; }
 
   // The window that owns the dialogs and receives the notifications.
   void AttachWindow(QWidget* widget, HostWindow* window);
@@ -83,6 +98,7 @@ class QtHost : public Host {
   std::chrono::steady_clock::time_point m_start;
   QPointer<QWidget> m_widget;
   HostWindow* m_window = nullptr;
+  HostSounds* m_sounds = nullptr;
 };
 
 }  // namespace fh
