@@ -164,7 +164,9 @@ TEST(ChatLinks, WhichWordsAreLinks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(IsChatLink(c.word, c.tutorial), c.link);
-    if (c.link) EXPECT_EQ(ChatLinkTarget(c.word), c.target);
+    if (c.link) {
+      EXPECT_EQ(ChatLinkTarget(c.word), c.target);
+    }
   }
 }
 
