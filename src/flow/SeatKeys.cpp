@@ -63,7 +63,11 @@ void ApplySeatEntry(Core& core, int seat, const std::string& value) {
 }
 
 std::string ReadSeatEntry(Core& core, int seat) {
-  return core.player->GetName(seat) + "-" + ReplaceAll(core.bot->DumpStats(core.player->GetStyle(seat), true), ",", "");
+  const int style = core.player->GetStyle(seat);
+  // A seat with no personality yet is written by name alone: its negative
+  // style number would read back as part of the name.
+  if (!clsBot::Valid(style) && style != kStyleTakenOver) return core.player->GetName(seat);
+  return core.player->GetName(seat) + "-" + ReplaceAll(core.bot->DumpStats(style, true), ",", "");
 }
 
 void RegisterSeatKeys(Core& core) {

@@ -11,6 +11,7 @@
 #include "QtEnvironment.h"
 #include "app/App.h"
 #include "flow/Engine.h"
+#include "flow/Tutorial.h"
 #include "platform/core/Files.h"
 #include "platform/core/SettingsStore.h"
 #include "support/ScratchHome.h"
@@ -98,7 +99,8 @@ TEST_F(MainMenu, EachButtonActsOnItsChoice) {
       continue;
     }
     const clsEngine& engine = *app->core().engine;
-    EXPECT_EQ(engine.m_flgTutorialRequested, c.tutorialRequested) << index;
+    // The tutorial asked for starts once the menu has closed.
+    EXPECT_EQ(TutorialRuns(app->core()), c.tutorialRequested) << index;
     EXPECT_EQ(engine.m_flgMenuNewGame, c.newGameRequested) << index;
     // The menu comes before the tutorial's turn and is gone by then.
     EXPECT_LT(Log().find("STEP 22: Showing main menu..."), Log().find("STEP 23: Check to offer 101 tutorial... "));
@@ -130,7 +132,7 @@ TEST_F(MainMenu, KeysChooseAndOtherKeysWait) {
     EXPECT_TRUE(dimmed) << "the table is dimmed under the menu";
     EXPECT_EQ(afterOtherKeys, MainMenuChoice::kNone);
     EXPECT_EQ(app->core().engine->m_flgMenuNewGame, c.choice == MainMenuChoice::kNewGame) << c.key;
-    EXPECT_EQ(app->core().engine->m_flgTutorialRequested, c.choice == MainMenuChoice::kContinue) << c.key;
+    EXPECT_EQ(TutorialRuns(app->core()), c.choice == MainMenuChoice::kContinue) << c.key;
     app->FinalShutdown();
   }
 }

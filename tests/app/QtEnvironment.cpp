@@ -79,6 +79,11 @@ void LinkProgramPictures(const std::filesystem::path& installFolder) {
     if (std::filesystem::is_directory(built / name, ec))
       std::filesystem::create_directory_symlink(built / name, installFolder / name, ec);
   }
+  // Copied, not linked: the test's own saved games go into this folder.
+  std::error_code ec;
+  std::filesystem::create_directories(installFolder / "SaveGame", ec);
+  for (const char* name : {"X101Lessons.txt", "X101Hand.txt", "X101Hand2.txt"})
+    std::filesystem::copy_file(built / "SaveGame" / name, installFolder / "SaveGame" / name, ec);
 }
 
 StartupConfig ConfigIn(const std::filesystem::path& installFolder, const std::string& commandLine) {

@@ -33,7 +33,7 @@ class MessageBoxAnswerer {
 // button of `choice` with a real mouse click and counts the menus shown.
 class MainMenuAnswerer {
  public:
-  explicit MainMenuAnswerer(MainMenuChoice choice = MainMenuChoice::kContinue);
+  explicit MainMenuAnswerer(MainMenuChoice choice = MainMenuChoice::kNewGame);
   ~MainMenuAnswerer();
   MainMenuAnswerer(const MainMenuAnswerer&) = delete;
   MainMenuAnswerer& operator=(const MainMenuAnswerer&) = delete;
@@ -51,8 +51,8 @@ class MainMenuAnswerer {
 // that nobody answers must not wait at it.
 void TurnOffMainMenu(const std::filesystem::path& settingsFile);
 
-// Makes the program's own pictures (painted into the build folder) reachable
-// from `installFolder`.
+// Makes the program's own pictures and sounds (made in the build folder)
+// reachable from `installFolder`, and copies the tutorial's files there.
 void LinkProgramPictures(const std::filesystem::path& installFolder);
 
 // A start of the program installed in `installFolder`, its settings and its

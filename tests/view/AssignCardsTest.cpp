@@ -244,6 +244,9 @@ TEST_F(AssignWindowTest, CancelBringsBackExactlyTheHandsKittyAndDealer) {
   for (Seat seat = kSouth; seat < kSeatCount; ++seat) held.push_back(Held(seat));
   const std::vector<Card> kitty = Kitty();
   const Seat dealer = core.player->GetDealer();
+  // The seat's name when it was made the shuffler (the reload may seat the
+  // test table's unnamed players anew).
+  std::string shuffler;
   ASSERT_TRUE(Choose({kPractice, kAssign}, [&](frmAssign& window) {
     // South takes a kitty card, Next goes to West, which takes South's
     // card; East is made the shuffler.
@@ -256,12 +259,13 @@ TEST_F(AssignWindowTest, CancelBringsBackExactlyTheHandsKittyAndDealer) {
     west[5] = held[kSouth][6];
     TypeBoxes(window, Typed(west));
     ClickEntry(window, 3);
+    shuffler = core.player->GetName(kEast);
     ClickButton(window, "butShuffler");
     EXPECT_EQ(core.player->GetDealer(), kEast);
     EXPECT_NE(Kitty(), kitty);
     ClickButton(window, "butCancel");
   }));
-  EXPECT_TRUE(Said(core.player->GetName(kEast) + " is now the shuffler for this hand."));
+  EXPECT_TRUE(Said(shuffler + " is now the shuffler for this hand."));
   for (Seat seat = kSouth; seat < kSeatCount; ++seat) {
     EXPECT_EQ(Held(seat), held[seat]) << seat;
     EXPECT_EQ(Dealt(seat), held[seat]) << seat;
