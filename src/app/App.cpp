@@ -1,3 +1,4 @@
+#include "app/Version.h"
 #include "app/App.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ App::App(StartupConfig config) : m_config(std::move(config)) {
   m_window = new frmView();
   m_window->setAttribute(Qt::WA_DeleteOnClose, false);
   m_window->onCloseRequested = [this] { Shutdown(); };
+  m_window->releaseNumber = VersionNumber();
+  m_window->onShutdownToOpen = [this](const std::filesystem::path& file) { Shutdown(file.string()); };
   m_window->screenDimmedWhen = [this] { return !m_mainMenu.isNull(); };
   m_host->AttachWindow(m_window, m_window);
 }

@@ -3,9 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
+#include <filesystem>
 
 #include "ai/AIEuchre.h"
 #include "ai/AIShared.h"
@@ -37,7 +36,7 @@ void App::Shutdown(const std::string& programToRun) {
   clsEngine* engine = m_core->engine.get();
   if (engine && engine->m_flgShuttingDown) return;
   if (!m_core->table || !engine) {
-    FinalShutdown();
+    FinalShutdown(programToRun);
     return;
   }
   // 3. The bid cards are hidden with the rest of the table window.
@@ -121,20 +120,17 @@ void App::CompleteFinalShutdown() {
   core.Release();
   if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   m_host->PumpEvents();
-  // 6. A program to run after the exit: an update's installer.
+  // 6. A file to open after the exit: a new release's installer, opened
+  // with the desktop's handler for its type (the update check has verified
+  // it and the player agreed).
   const std::string& program = m_programToRun;
-  if (!program.empty()) {
-    const QString path = QString::fromStdString(program);
+  if (!program.empty() && std::filesystem::is_regular_file(program)) {
     if (ContainsNoCase(program, "patch")) {
       // Remembered so that the next start can remove it.
       m_host->Settings().SaveSetting("", "AutoPatchInstaller", program);
       m_host->Settings().Flush();
-      QProcess::startDetached(path, {"/SP-", "/verysilent", "/noicons",
-                                     "/dir=" + QString::fromStdString(
-                                                   m_host->Folders().installFolder.string())});
-    } else if (QFileInfo::exists(path)) {
-      QProcess::startDetached(path, {});
     }
+    m_host->OpenDocument(program);
   }
   // 7.
   m_ended = true;

@@ -28,13 +28,34 @@ DownloadProgressWindow::DownloadProgressWindow(clsDownload& download, const QStr
   layout->addWidget(&m_percent);
   layout->addWidget(&m_bar);
   layout->addLayout(buttons);
-  connect(&m_pause, &QPushButton::clicked, this, [this] { m_download.Pause(); });
-  connect(&m_cancel, &QPushButton::clicked, this, [this] { m_download.Cancel(); });
+  connect(&m_pause, &QPushButton::clicked, this, [this] {
+    if (m_paused)
+      m_continueRequested = true;
+    else
+      m_download.Pause();
+  });
+  connect(&m_cancel, &QPushButton::clicked, this, [this] {
+    m_cancelled = true;
+    m_download.Cancel();
+  });
   m_download.SetDisplay(this);
 }
 
 DownloadProgressWindow::~DownloadProgressWindow() {
   m_download.SetDisplay(nullptr);
+}
+
+void DownloadProgressWindow::ShowPaused() {
+  m_paused = true;
+  m_continueRequested = false;
+  m_percent.setText(tr("Download paused."));
+  m_pause.setText(tr("&Continue"));
+}
+
+void DownloadProgressWindow::ShowRunning() {
+  m_paused = false;
+  m_continueRequested = false;
+  m_pause.setText(tr("Pause"));
 }
 
 void DownloadProgressWindow::StartCounterAt(long long bytes) { m_received = bytes; }

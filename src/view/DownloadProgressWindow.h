@@ -26,6 +26,15 @@ class DownloadProgressWindow : public QDialog, public DownloadDisplay {
   void StartCounterAt(long long bytes) override;
   void ShowProgress(long long received, long long expected) override;
 
+  // After a pause: "Download paused." and the Pause button turned into
+  // "&Continue", which asks for the transfer to go on.
+  void ShowPaused();
+  // The user asked to go on after a pause, or cancelled.
+  bool ContinueRequested() const { return m_continueRequested; }
+  bool Cancelled() const { return m_cancelled; }
+  // The transfer goes on: Pause is Pause again.
+  void ShowRunning();
+
   QPushButton& PauseButton() { return m_pause; }
   QPushButton& CancelButton() { return m_cancel; }
   QString PercentText() const { return m_percent.text(); }
@@ -39,6 +48,9 @@ class DownloadProgressWindow : public QDialog, public DownloadDisplay {
   QPushButton m_pause;
   QPushButton m_cancel;
   long long m_received = 0;
+  bool m_paused = false;
+  bool m_continueRequested = false;
+  bool m_cancelled = false;
 };
 
 }  // namespace fh

@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
@@ -31,6 +32,7 @@
 #include "view/TablePictures.h"
 #include "view/TableWindow.h"
 #include "view/ViewSwitches.h"
+#include "view/UpdateCheck.h"
 
 namespace fh {
 
@@ -307,6 +309,12 @@ void TableControls::FlipSwitch(const ViewSwitch& which) {
       RefreshWindow();
       break;
   }
+}
+
+void TableControls::CheckForNewerRelease() {
+  const bool shiftHeld = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+  clsDownloadWrapper updates(m_core.host, &m_view, m_view.releaseNumber, m_view.onShutdownToOpen);
+  updates.CheckForNewerRelease(shiftHeld);
 }
 
 }  // namespace fh

@@ -54,6 +54,8 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   // the details show its playing style (and lead on to the chooser or the
   // editor), the editor changes its personality. Each waits until closed.
   void ChangePlayer(int seat);
+  // "&Check for a newer release..."; Shift held offers the installer at once.
+  void CheckForNewerRelease();
   void ShowPlayerDetails(int seat);
   void EditPersonality(int seat);
   frmDetails* DetailsWindow() const { return m_details.get(); }

@@ -161,6 +161,7 @@ void TableControls::AddFileMenu(QMenu& menu) {
   AddCommand(*file, "&Load hands and score...", &TableCommands::LoadHandsAndScore);
   AddCommand(*file, "&Save hands and score...", &TableCommands::SaveHandsAndScore);
   file->addSeparator();
+  AddCommand(*file, "&Check for a newer release...", [this] { CheckForNewerRelease(); });
   AddCommand(*file, "E&xit", &TableCommands::Exit);
 }
 

@@ -8,6 +8,7 @@
 // it. The flow's notifications arrive through the host (HostWindow).
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
 
   // The program's exit path (the close box ends there).
   std::function<void()> onCloseRequested;
+  // The program's release ("1.0"), and its exit path that opens a file (a
+  // new release's installer) once the program has closed.
+  std::string releaseNumber;
+  std::function<void(const std::filesystem::path&)> onShutdownToOpen;
   // True while the main menu or the in-game options menu covers the table.
   std::function<bool()> screenDimmedWhen;
   // The name of the option preset in use; empty when none matches.

@@ -36,8 +36,15 @@ class ScriptedQtHost : public QtHost {
     return answer;
   }
 
+  // Nothing is opened under test: the request is recorded.
+  bool OpenDocument(const std::string& fileOrAddress) override {
+    opened.push_back(fileOrAddress);
+    return true;
+  }
+
   std::deque<int> answers;
   std::vector<std::string> messages;
+  std::vector<std::string> opened;
 
  private:
   static Paths FoldersIn(const std::filesystem::path& folder) {

@@ -83,7 +83,10 @@ bool WebServer::StartOnce() {
         << "server.errorlog = \"" << (m_scratch / "lighttpd-error.log").string() << "\"\n"
         << "mimetype.assign = ( \"\" => \"application/octet-stream\" )\n"
         // Byte ranges for HTTP/1.0 requests too, as the client sends them.
-        << "server.feature-flags = ( \"http10.range\" => \"enable\" )\n";
+        << "server.feature-flags = ( \"http10.range\" => \"enable\" )\n"
+        // Tests change files between requests within a second: every
+        // request looks at the file as it is now.
+        << "server.stat-cache-engine = \"disable\"\n";
   }
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::MergedChannels);

@@ -76,6 +76,9 @@ class Host {
   virtual void SetStatbarText(const std::string& /*text*/) {}
   virtual void ShowTurnIndicator(int /*seat*/) {}
   virtual void PlaySoundEvent(int /*slot*/) {}
+  // Opens a file or a web address with the desktop's handler for it; false
+  // when nothing could open it.
+  virtual bool OpenDocument(const std::string& /*fileOrAddress*/) { return false; }
   // A computer player taunts: a taunt sound, or its text by the seat's face.
   virtual void ShowTaunt(int /*kind*/, int /*seat*/) {}
   // Animations the flow asks for; each returns when it has ended. A card

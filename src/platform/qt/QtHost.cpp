@@ -1,12 +1,14 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QUrl>
 #include <sstream>
 #include <thread>
 
@@ -190,6 +192,12 @@ void QtHost::AnimateTrickToWinner(int winner) {
 
 void QtHost::PlaySoundEvent(int slot) {
   if (m_sounds) m_sounds->PlaySoundEvent(slot);
+}
+
+bool QtHost::OpenDocument(const std::string& fileOrAddress) {
+  const QString text = QString::fromStdString(fileOrAddress);
+  const QUrl address = text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text);
+  return address.isValid() && QDesktopServices::openUrl(address);
 }
 
 void QtHost::ShowTaunt(int kind, int seat) {

@@ -83,6 +83,7 @@ class QtHost : public Host {
   void AnimateCardPlay(int seat, int slot, int card) override;
   void AnimateTrickToWinner(int winner) override;
   void PlaySoundEvent(int slot) override;
+  bool OpenDocument(const std::string& fileOrAddress) override;
   void ShowTaunt(int kind, int seat) override;
 
   // The sound player (none: the game is silent).
