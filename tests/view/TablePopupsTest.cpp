@@ -177,7 +177,7 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
         "Pr&actice", "Difficult&y", "&View", "&History", "-", "Cance&l"}},
       {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""},
        {"&New Game...", "Change &name/profile...", "&101 Intro Tutorial for 500...", "-", "&Load hands and score...",
-        "&Save hands and score...", "-", "E&xit"}},
+        "&Save hands and score...", "-", "&Check for a newer release...", "E&xit"}},
       {"practice", [this] { Key(Qt::Key_Escape); }, {"Pr&actice", ""},
        {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "Assi&gn cards...", "-", "&Partner's cards",
         "&All cards"}},
