@@ -2,6 +2,7 @@
 // it as an error, Pause keeps the part for a later resume.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "ScriptedServer.h"
 #include "net/Download.h"
 #include "view/DownloadProgressWindow.h"
+#include "view/UpdateCheck.h"
 
 namespace fh {
 namespace {
@@ -79,6 +81,34 @@ TEST_F(ProgressWindow, PauseKeepsThePartAndALaterCallResumesIt) {
   EXPECT_EQ(test::RangeStart(m_server.Received().back()), static_cast<long long>(kFirstPiece));
   EXPECT_EQ(test::ReadBytes(m_target), m_body);
   EXPECT_EQ(m_window.PercentText(), "100%");
+}
+
+// The installer's download window of the release check: Pause shows
+// "&Continue", which goes on after the bytes already received.
+TEST_F(ProgressWindow, AnInstallerDownloadContinuedAfterAPauseResumesItsPart) {
+  enum class Step { Pausing, Continuing, Done } step = Step::Pausing;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* window = dynamic_cast<DownloadProgressWindow*>(widget);
+      if (!window || window == &m_window || !window->isVisible()) continue;
+      if (step == Step::Pausing && window->BytesReceived() >= static_cast<long long>(kFirstPiece)) {
+        step = Step::Continuing;
+        QTest::mouseClick(&window->PauseButton(), Qt::LeftButton);
+      } else if (step == Step::Continuing && window->PauseButton().text() == "&Continue") {
+        step = Step::Done;
+        m_serveWhole = true;
+        QTest::mouseClick(&window->PauseButton(), Qt::LeftButton);
+      }
+    }
+  });
+  watch.start(0);
+  clsDownloadWrapper updates(m_host, nullptr, "1.0", {});
+  EXPECT_EQ(updates.DownloadFile("f.bin", m_server.Base() + "/f.bin", m_target), m_target);
+  EXPECT_EQ(step, Step::Done);
+  EXPECT_EQ(test::RangeStart(m_server.Received().back()), static_cast<long long>(kFirstPiece));
+  EXPECT_EQ(test::ReadBytes(m_target), m_body);
+  EXPECT_TRUE(m_host.messages.empty());
 }
 
 }  // namespace
