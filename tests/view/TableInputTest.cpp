@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ViewTestSupport.h"
+#include "WindowPlayer.h"
 #include "ai/AIEuchre.h"
 #include "ai/AIShared.h"
 #include "cards/CardModel.h"
@@ -28,26 +29,6 @@
 
 namespace fh::test {
 namespace {
-
-// The headless host, with the flow's notifications passed to the window as
-// the program's host does.
-class WindowHost : public HeadlessHost {
- public:
-  frmView* window = nullptr;
-  void RefreshView() override {
-    if (window) window->RefreshView();
-  }
-  void SetStatusPrompt(const std::string& text) override {
-    HeadlessHost::SetStatusPrompt(text);
-    if (window) window->SetStatusPrompt(text);
-  }
-  void SetStatbarText(const std::string& text) override {
-    if (window) window->SetStatbarText(text);
-  }
-  void ShowTurnIndicator(int seat) override {
-    if (window) window->ShowTurnIndicator(seat);
-  }
-};
 
 class TableInputTest : public ::testing::Test {
  protected:
@@ -105,32 +86,9 @@ class TableInputTest : public ::testing::Test {
   }
 
   // --- where things are on the table ---
-  QPoint CardPoint(int slot) {
-    int position = 0;
-    const bool high = core.scorecard->m_flgSortHigh;
-    for (int i = 0; i < clsHand::kMaxCardsInHand; ++i) {
-      const int s = high ? clsHand::kMaxCardsInHand - 1 - i : i;
-      if (hand().GetCard(0, s) == kNoCard) continue;
-      if (s == slot) break;
-      ++position;
-    }
-    const double step = core.deck->m_iCardX * geo().cardXPercent;
-    return {geo().cardsLeft[0] + static_cast<int>(step * position + step / 2),
-            geo().cardsTop[0] + core.deck->m_iCardY / 2};
-  }
-  QPoint BidPoint(int bid) {
-    const int tricks = tc().TricksFromBidValue(bid);
-    int column = 0;
-    while (clsTrickcard::ConvertGridToSuit(column) != tc().SuitFromBidValue(bid)) ++column;
-    return {geo().grid.left + column * geo().gridCellW + geo().gridCellW / 2,
-            geo().grid.top + (tricks - 6) * geo().gridCellH + geo().gridCellH / 2};
-  }
-  QPoint KittyPoint(int entry) {
-    const int half = core.deck->m_iCardX / 2;
-    const int k = hand().GetKittySize();
-    const int position = core.scorecard->m_flgSortHigh ? k - 1 - entry : entry;
-    return {geo().kitty.left + position * half + half / 2, geo().kitty.top + core.deck->m_iCardY / 2};
-  }
+  QPoint CardPoint(int slot) { return SouthCardPoint(*view, core, slot); }
+  QPoint BidPoint(int bid) { return BidCellPoint(*view, core, bid); }
+  QPoint KittyPoint(int entry) { return KittyCardPoint(*view, core, entry); }
   QPoint TableCentre() { return {view->Layout().viewW / 2, geo().faceY[2] + view->Layout().frameH + 4}; }
 
   void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {

@@ -1,5 +1,6 @@
 // The tutorial at the table window: the chat panel under the table, pages
-// turned by real clicks and keys, and the coach's bid clicked on the grid.
+// turned by real clicks and keys, the coach's bid clicked on the grid, and
+// the whole tutorial taken with the mouse and the keyboard alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,11 +8,15 @@
 #include <QTest>
 
 #include "ViewTestSupport.h"
+#include "WindowPlayer.h"
 #include "ai/AIEuchre.h"
+#include "cards/CardModel.h"
+#include "cards/Hand.h"
 #include "flow/Chat.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "flow/Tutorial.h"
+#include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "rules/Trickcard.h"
 #include "support/ScratchHome.h"
@@ -20,15 +25,6 @@
 
 namespace fh::test {
 namespace {
-
-// The headless host with the flow's repaints passed to the window.
-class WindowHost : public HeadlessHost {
- public:
-  frmView* window = nullptr;
-  void RefreshView() override {
-    if (window) window->RefreshView();
-  }
-};
 
 class TutorialWindow : public ::testing::Test {
  protected:
@@ -72,14 +68,7 @@ class TutorialWindow : public ::testing::Test {
     const QRect area = view->Chat()->Area();
     return {area.left() + area.width() / 3, area.bottom() - 2};
   }
-  QPoint BidPoint(int bid) {
-    const TableGeometry& geo = view->Geometry();
-    clsTrickcard& tc = *core.trickcard;
-    int column = 0;
-    while (clsTrickcard::ConvertGridToSuit(column) != tc.SuitFromBidValue(bid)) ++column;
-    return {geo.grid.left + column * geo.gridCellW + geo.gridCellW / 2,
-            geo.grid.top + (tc.TricksFromBidValue(bid) - 6) * geo.gridCellH + geo.gridCellH / 2};
-  }
+  QPoint BidPoint(int bid) { return BidCellPoint(*view, core, bid); }
   void Click(QPoint at) { QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at); }
 
   WindowHost host;
@@ -139,6 +128,55 @@ TEST_F(TutorialWindow, ClicksAndKeysTurnTheOpeningPagesAndTheCoachsBidIsClicked)
   EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   ASSERT_FALSE(host.messages.empty());
   EXPECT_EQ(host.messages.front(), "Sorry, you must bid 40 as shown in the tutorial!  Please try again.");
+}
+
+// A learner who does what the coach shows, with clicks and keys only: the
+// pages turn in order from the first to the last, through both hands.
+TEST_F(TutorialWindow, TheWholeTutorialIsTakenWithClicksAndKeys) {
+  clsHand& hand = *core.hand;
+  std::vector<int> pages;
+  bool started = false;
+  player = [&] {
+    const int page = core.engine->m_iTutorialStep;
+    if (pages.empty() || pages.back() != page) pages.push_back(page);
+    if (page == kTutorialOff) {
+      // The player's own game after the tutorial is not played here.
+      if (started) core.engine->m_flgNewGame = core.engine->m_flgShuttingDown = true;
+      return;
+    }
+    const GameState state = core.engine->m_GameState;
+    if (state == GameState::NewHand && core.table->m_flgBidGridShown) {
+      Click(BidPoint(core.ai->ChooseBid(kSouth)));
+    } else if (state == GameState::NewPass) {
+      // Each of the coach's discards, from the hand or the kitty, then Enter.
+      const std::string selection = hand.GetPassSelectionString();
+      for (const std::string& text : Split(core.ai->ChooseDiscard500(), ',')) {
+        if (selection.find(text) != std::string::npos) continue;
+        const int card = CardFromText(text);
+        for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot)
+          if (hand.GetCard(kSouth, slot) == card) return Click(SouthCardPoint(*view, core, slot));
+        for (int k = 0; k < hand.GetKittySize(); ++k)
+          if (hand.GetKittyCard(k) == card) return Click(KittyCardPoint(*view, core, k));
+      }
+      QTest::keyClick(view.get(), Qt::Key_Return);
+    } else if (state == GameState::NewTrick && hand.CountCards(kSouth) > 0) {
+      Click(SouthCardPoint(*view, core, core.ai->ChoosePlay(kSouth)));
+    } else {
+      // A page that waits to be read: a click low in the chat panel.
+      Click(ChatLowerHalf());
+    }
+  };
+  StartOrStopTutorial(core);
+  started = true;
+  core.engine->NewGame();
+  // The only question is the grid's, when the coach's Misere is clicked.
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Are you sure you want to bid Misere?"});
+  std::vector<int> expected;
+  for (int page = kTutorialFirstPage; page <= kTutorialLastPage; ++page)
+    if (page != 13) expected.push_back(page);  // page 13 gives way to 14 before South can act
+  expected.push_back(kTutorialOff);
+  EXPECT_EQ(pages, expected);
+  EXPECT_FALSE(core.chat->m_flgIsVisible);
 }
 
 TEST_F(TutorialWindow, AClickInTheUpperHalfScrollsBack) {
