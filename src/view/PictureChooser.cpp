@@ -45,7 +45,7 @@ frmSelect::frmSelect(Host& host, const DialogLook& look, QWidget& table)
   m_cancel.setObjectName("butCancel");
   m_browse.setObjectName("butBrowse");
   MakeBrassButton(*look.buttons, m_cancel, "&Cancel", kBrassSize, -1, 0, "Arial", false);
-  MakeBrassButton(*look.buttons, m_browse, "&Browse...", kBrassSize, -1, 0, "Arial", false);
+  MakeBrassButton(*look.buttons, m_browse, "&Browse", kBrassSize, -1, 0, "Arial", false);
   m_browse.hide();
   connect(&m_cancel, &QAbstractButton::clicked, this, [this] { Finish(-1); });
   connect(&m_browse, &QAbstractButton::clicked, this, &frmSelect::Browse);
