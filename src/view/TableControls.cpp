@@ -28,6 +28,7 @@
 #include "view/StatisticsWindow.h"
 #include "view/WinnerWindow.h"
 #include "view/PersonalityEditor.h"
+#include "view/PictureMenus.h"
 #include "view/PlayerDetails.h"
 #include "view/TablePictures.h"
 #include "view/TableWindow.h"
@@ -201,6 +202,11 @@ const DialogLook& TableControls::Look() {
   if (!m_dialogPictures.loaded && m_view.Skins()) LoadDialogPictures(*m_view.Skins(), m_dialogPictures);
   m_look = {&m_dialogPictures, &m_view.Win32(), &m_view.Buttons()};
   return m_look;
+}
+
+PictureMenus& TableControls::Menus() {
+  if (!m_menus) m_menus = std::make_unique<PictureMenus>(m_view, m_core, Look());
+  return *m_menus;
 }
 
 void TableControls::ShowLastTrick() {

@@ -27,6 +27,7 @@ class frmGameInfo;
 class frmLast;
 class frmScore;
 class frmView;
+class PictureMenus;
 struct ViewSwitch;
 
 class TableControls : public QObject, public TableInputWindow, public TableCommandsWindow {
@@ -59,6 +60,8 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   void ShowPlayerDetails(int seat);
   void EditPersonality(int seat);
   frmDetails* DetailsWindow() const { return m_details.get(); }
+  // The picture menus over the table (game menu, coach, game variation).
+  PictureMenus& Menus();
   frmEditPers* EditorWindow() const { return m_editor.get(); }
 
   // The record windows, made when first shown (null before).
@@ -128,6 +131,7 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   PictureSlot m_trophy{"picTrophy", MaskRule::None};
   std::unique_ptr<frmDetails> m_details;
   std::unique_ptr<frmEditPers> m_editor;
+  std::unique_ptr<PictureMenus> m_menus;
 };
 
 }  // namespace fh

@@ -17,6 +17,7 @@
 #include "players/Player.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
+#include "view/SkinPickers.h"
 #include "view/TableControls.h"
 #include "view/SoundsWindow.h"
 #include "view/TableWindow.h"
@@ -203,6 +204,10 @@ void TableControls::AddViewMenu(QMenu& menu) {
   view->addSeparator();
   AddCommand(*view, "&Refresh", &TableCommands::Refresh);
   AddCommand(*view, "&Default size", &TableCommands::DefaultSize);
+  view->addSeparator();
+  AddCommand(*view, "Change &decks...", [this] { PickSkinPicture(m_view, Look(), SkinPicker::CardBack); });
+  AddCommand(*view, "Change &card faces...", [this] { PickSkinPicture(m_view, Look(), SkinPicker::CardFaces); });
+  AddCommand(*view, "Change &tables...", [this] { PickSkinPicture(m_view, Look(), SkinPicker::TableCloth); });
 }
 
 void TableControls::AddHistoryMenu(QMenu& menu) {

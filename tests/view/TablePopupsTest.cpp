@@ -186,7 +186,7 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
       {"view", [this] { Key(Qt::Key_Escape); }, {"&View", ""},
        {"&Prompt", "&Indicator", "S&corepad", "&Trickcard", "&Faces", "A&vatar", "Status bar", "-", "&Animations",
         "Shado&ws", "Dim i&nvalid cards", "Di&m player faces", "&Scale graphics", "Dec&k cut selection", "-",
-        "&Refresh", "&Default size"}},
+        "&Refresh", "&Default size", "-", "Change &decks...", "Change &card faces...", "Change &tables..."}},
       {"history", [this] { Key(Qt::Key_Escape); }, {"&History", ""},
        {"&Last trick", "Discard&ed cards", "&Game info summary", "Last ha&nd scoring", "&Statistics",
         "Sc&ore history"}},
