@@ -10,6 +10,8 @@ constexpr int kHintFirst = 1000;
 constexpr int kFirstChoice = 200;
 constexpr int kSecondChoice = 100;
 constexpr int kLastChoice = 0;
+// Weighs a lead's suit length against its rank.
+constexpr int kPerCardOfSuit = 4;
 
 // The cards of the seat to play that are the lowest of their group.
 CardSet GroupLeaders(const Position& position, CardSet cards) {
@@ -50,7 +52,9 @@ int Score(const Position& position, Card card, Card hint) {
     const CardSet top = TopOfSuit(position, card);
     if (position.Hand(me) & top) return kFirstChoice + rank;
     if (position.Teams() && (position.Hand((me + 2) % kSeatCount) & top)) return kFirstChoice - rank;
-    return kSecondChoice - rank;
+    // Else low cards of short suits first, on the way to a void.
+    const int length = std::popcount(position.Hand(me) & position.Order().SuitCards(position.Order().SuitOf(card)));
+    return kSecondChoice - kPerCardOfSuit * length - rank;
   }
   const bool wouldWin = position.WinningWith(card) == me;
   const bool ourTrick = position.OnMakerSide(position.Winning()) == position.OnMakerSide(me);

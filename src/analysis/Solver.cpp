@@ -13,7 +13,7 @@ namespace {
 constexpr int kTableBits = 17;
 }  // namespace
 
-Solver::Solver() : m_table(kTableBits) {}
+Solver::Solver() : m_table(kTableBits) { m_killers.fill(kNone); }
 
 void Solver::UseContract(const Position& position) {
   const JokerDeclaration& jokers = position.Jokers();
@@ -26,7 +26,7 @@ void Solver::UseContract(const Position& position) {
   if (contract == m_contract) return;
   m_contract = contract;
   m_suitsLedMatter = contract.jokersNotLed && contract.trump == kNoTrump;
-  m_table.Clear();
+  Forget();
 }
 
 namespace {
@@ -98,13 +98,17 @@ bool Solver::Reach(Position& position, int need) {
   if (left == 1 && position.TrickEmpty()) return LastTrickToMaker(position);
   Card hint = kNoCard;
   const bool atLead = position.TrickEmpty();
+  PositionKey key;
   if (atLead) {
     ++m_nodes;
-    if (const TranspositionTable::Entry* entry = m_table.Find(KeyOf(position))) {
+    key = KeyOf(position);
+    if (const TranspositionTable::Entry* entry = m_table.Find(key)) {
       if (entry->lower >= need) return true;
       if (entry->upper < need) return false;
       if (entry->bestLead != kNone) hint = CardAt(position, entry->bestLead);
     }
+    // Else the lead that last refuted a position this deep in the hand.
+    if (hint == kNoCard && m_killers[left] != kNone) hint = CardAt(position, m_killers[left]);
     const TrickBounds bounds = BoundsAtLead(position);
     if (bounds.lower >= need) return true;
     if (bounds.upper < need) return false;
@@ -127,17 +131,24 @@ bool Solver::Reach(Position& position, int need) {
   }
   if (atLead) {
     const int place = best == kNoCard ? kNone : PlaceOf(position, best);
+    if (place != kNone) m_killers[left] = place;
     if (reached)
-      m_table.Store(KeyOf(position), left, need, left, place);
+      m_table.Store(key, left, need, left, place);
     else
-      m_table.Store(KeyOf(position), left, 0, need - 1, place);
+      m_table.Store(key, left, 0, need - 1, place);
   }
   return reached;
 }
 
-int Solver::MakerTricks(Position& position) {
+int Solver::MakerTricks(Position& position) { return MakerTricksWithin(position, 0, position.TricksLeft()); }
+
+int Solver::MakerTricksWithin(Position& position, int low, int high) {
   UseContract(position);
-  int low = 0, high = position.TricksLeft();
+  if (position.TrickEmpty()) {
+    const TrickBounds bounds = BoundsAtLead(position);
+    low = std::max(low, bounds.lower);
+    high = std::min(high, bounds.upper);
+  }
   while (low < high) {
     const int mid = (low + high + 1) / 2;
     if (Reach(position, mid))
@@ -157,6 +168,9 @@ std::vector<PlayValue> Solver::PlayValues(Position& position) {
   std::vector<PlayValue> values;
   const Seat seat = position.ToPlay();
   const int left = position.TricksLeft();
+  // No play does better for the side to play than its best.
+  const int best = MakerTricks(position);
+  const bool wantsMore = position.OnMakerSide(seat) != position.IsMisere();
   for (const Play& play : position.LegalPlays()) {
     // Cards that play alike share the value of the first one solved.
     const CardSet alike = EquivalentCards(position, play.card);
@@ -168,7 +182,10 @@ std::vector<PlayValue> Solver::PlayValues(Position& position) {
       continue;
     }
     const Position::Undo undo = position.MakePlay(play);
-    const int maker = position.MakerTricksTaken() - undo.makerTaken + MakerTricks(position);
+    const int won = position.MakerTricksTaken() - undo.makerTaken;
+    const int after = position.TricksLeft();
+    const int maker = won + (wantsMore ? MakerTricksWithin(position, 0, std::min(after, best - won))
+                                       : MakerTricksWithin(position, std::max(0, best - won), after));
     position.UndoPlay(undo);
     values.push_back({play, position.OnMakerSide(seat) ? maker : left - maker});
   }

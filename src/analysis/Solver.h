@@ -34,12 +34,17 @@ class Solver {
   std::vector<PlayValue> PlayValues(Position& position);
 
   // Forgets what earlier searches learnt, so that the next one starts cold.
-  void Forget() { m_table.Clear(); }
+  void Forget() {
+    m_table.Clear();
+    m_killers.fill(kNone);
+  }
 
   // Positions searched at the start of a trick since the solver was made.
   std::uint64_t Nodes() const { return m_nodes; }
 
  private:
+  // MakerTricks when the answer is known to lie in [low, high].
+  int MakerTricksWithin(Position& position, int low, int high);
   // Whether the maker's side wins at least `need` more tricks.
   bool Reach(Position& position, int need);
   static bool LastTrickToMaker(Position& position);
@@ -62,6 +67,10 @@ class Solver {
     bool operator==(const Contract&) const = default;
   };
   Contract m_contract{};
+  // By tricks left, the place of the last lead that proved its point. A
+  // hand holds at most 17 cards.
+  static constexpr int kMostTricks = 17;
+  std::array<int, kMostTricks + 1> m_killers;
   bool m_suitsLedMatter = false;
 };
 
