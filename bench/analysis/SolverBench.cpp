@@ -2,11 +2,13 @@
 // a fixed set of seeded deals with random contracts (suits, No Trump,
 // Misere; partnerships, three players, the 44-card deck with two jokers and
 // joker declarations). Each deal is solved from a cold table; the counters
-// give the spread of the time per deal in milliseconds.
+// give the spread of the time per deal in milliseconds, as processor time of
+// the solving thread so that other work on the machine does not count, and
+// the positions searched at the start of a trick per deal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -73,6 +75,12 @@ std::vector<Position> Deals() {
   return deals;
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void Report(benchmark::State& state, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   const auto at = [&](double fraction) { return ms[static_cast<std::size_t>(fraction * (ms.size() - 1))]; };
@@ -93,13 +101,14 @@ void TimeDeals(benchmark::State& state, Solve solve) {
   for (auto _ : state) {
     for (Position& deal : deals) {
       solver.Forget();
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadMilliseconds();
       benchmark::DoNotOptimize(solve(solver, deal));
-      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-      ms.push_back(took.count());
+      ms.push_back(ThreadMilliseconds() - start);
     }
   }
   Report(state, std::move(ms));
+  state.counters["trick_starts_per_deal"] =
+      static_cast<double>(solver.Nodes()) / static_cast<double>(deals.size() * state.iterations());
 }
 
 void BestValue(benchmark::State& state) {

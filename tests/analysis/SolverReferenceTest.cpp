@@ -48,7 +48,7 @@ constexpr Case kCases[] = {
 
 // Positions per case for each count of tricks left (1..5): the fullest
 // ones cost the plain minimax the most.
-constexpr int kPositions[] = {0, 40, 80, 120, 60, 2};
+constexpr int kPositions[] = {0, 60, 120, 150, 12, 1};
 constexpr int kMostTricks = 5;
 
 TEST(SolverReference, EveryPlayValuedAsByPlainMinimax) {
