@@ -18,7 +18,9 @@ namespace fh::analysis {
 
 struct PlayValue {
   Play play;
-  int tricks = 0;  // of the side of the seat that plays it, from the position on
+  // Tricks of the side of the seat that plays it, counted from the position
+  // (the trick in progress included), both sides playing their best after it.
+  int tricks = 0;
 };
 
 class Solver {
@@ -28,7 +30,8 @@ class Solver {
   // Tricks the maker's side wins from the position on, the trick in progress
   // included. The position is searched in place and left as it was.
   int MakerTricks(Position& position);
-  // The same for the side of the seat to play.
+  // The same for the side of the seat to play: the most it can take, in
+  // Misere the fewest the maker's side can take or the defenders leave it.
   int SideTricks(Position& position);
   // Every legal play of the seat to play and the tricks its side wins after it.
   std::vector<PlayValue> PlayValues(Position& position);

@@ -14,9 +14,9 @@
 
 namespace fh::analysis {
 
-// Per suit (No Trump holding the jokers of a No Trump contract): the number
-// of live cards above the holders of those cards, two bits each, the
-// highest card lowest.
+// One suit (No Trump holding the jokers of a No Trump contract): the seat
+// holding each live card, two bits each from the highest card in the lowest
+// bits, and the number of live cards from bit kHolderCountShift on.
 using SuitHolders = std::uint64_t;
 constexpr int kKeySuits = kSuitsWithNoTrump;
 constexpr int kHolderCountShift = 58;
