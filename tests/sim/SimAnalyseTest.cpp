@@ -35,7 +35,8 @@ std::vector<LoggedTrick> TricksOf(const std::string& hand) {
 TEST(SimAnalyse, EveryPlayedHandAndPlayIsValued) {
   for (const char* variation : {"Australian", "Cutthroat", "Canadian"}) {
     SCOPED_TRACE(variation);
-    const SimRun run = RunSim({"--variation", variation, "--options", "DJ:L", "--analyse"});
+    // A few hands: each is solved some forty times.
+    const SimRun run = RunSimTool({"--games", "1", "--variation", variation, "--options", "DJ:L,Hands:4", "--analyse"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("tricks lost to mistakes per hand, by seat: South "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("tricks lost to mistakes per hand, by personality: "), std::string::npos) << run.out;
