@@ -4,7 +4,7 @@
 # links to exactly those source folders, and the source folder itself is on
 # no include path. An #include that runs upward therefore does not compile,
 # and a call that runs upward does not link.
-set(FH_CORE_LAYERS platform cards rules players ai options records flow)
+set(FH_CORE_LAYERS platform cards rules players analysis ai options records flow)
 
 set(FH_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 

@@ -11,6 +11,7 @@
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
+#include "sim/HandAnalysis.h"
 
 namespace fh::sim {
 namespace {
@@ -285,7 +286,8 @@ void HandRecorder::Finish(bool gameOver, int winner) {
   m_record.reset();
 }
 
-std::string HandRecorder::ToJson(const HandRecord& r) {
+std::string HandRecorder::ToJson(const HandRecord& r, const std::optional<HandAnalysis>* analysis) {
+  const HandAnalysis* dd = analysis && analysis->has_value() ? &**analysis : nullptr;
   const auto seatOrNull = [](int seat) { return seat >= 0 && seat <= 3 ? Quote(SeatLetter(seat)) : "null"; };
   std::string out = "{";
   out += "\"game\":" + std::to_string(r.game);
@@ -313,6 +315,7 @@ std::string HandRecorder::ToJson(const HandRecord& r) {
   out += ",\"trump\":" + (r.trump == kNone ? std::string("null") : Quote(GetSuitLetter(r.trump)));
   out += ",\"alone\":" + seatOrNull(r.alone);
   out += ",\"discards\":" + Cards(r.discards);
+  if (analysis) out += ",\"dd_tricks\":" + (dd ? std::to_string(dd->makerTricks) : std::string("null"));
   out += ",\"tricks\":[";
   for (size_t t = 0; t < r.tricks.size(); ++t) {
     const HandRecord::Trick& trick = r.tricks[t];
@@ -327,6 +330,14 @@ std::string HandRecorder::ToJson(const HandRecord& r) {
       out += ',';
       out += Quote(GetCardText(trick.plays[p].second));
       out += ']';
+    }
+    if (dd && t < dd->tricks.size()) {
+      out += "],\"dd\":[";
+      const auto& values = dd->tricks[t];
+      for (size_t p = 0; p < values.size(); ++p) {
+        if (p) out += ',';
+        out += '[' + std::to_string(values[p].first) + ',' + std::to_string(values[p].second) + ']';
+      }
     }
     out += "],\"joker_suit\":" + (trick.jokerSuit >= 0 ? Quote(GetSuitLetter(trick.jokerSuit)) : "null");
     out += ",\"winner\":" + seatOrNull(trick.winner) + "}";

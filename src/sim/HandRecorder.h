@@ -22,6 +22,8 @@ class Core;
 
 namespace sim {
 
+struct HandAnalysis;
+
 struct HandRecord {
   int game = 0;
   int hand = 0;
@@ -75,8 +77,9 @@ class HandRecorder : public HeadlessHost {
   void SetStatusPrompt(const std::string& text) override;
   void SetStatbarText(const std::string& text) override;
 
-  // JSON of one record, one line.
-  static std::string ToJson(const HandRecord& record);
+  // JSON of one record, one line. With `analysis` (asked for, though it
+  // may be empty) the double-dummy figures go in too.
+  static std::string ToJson(const HandRecord& record, const std::optional<HandAnalysis>* analysis = nullptr);
 
  private:
   void StartDeal();

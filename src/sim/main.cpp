@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "players/Player.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
+#include "sim/HandAnalysis.h"
 #include "sim/HandRecorder.h"
 #include "sim/Resume.h"
 
@@ -46,6 +48,7 @@ struct Options {
   std::string log;
   std::string optionString;  // applied after the variation
   std::string resume;        // a saved game to play on first
+  bool analyse = false;      // double-dummy figures in the log and the summary
 };
 
 // A one-line complaint about an option, and the exit status for it.
@@ -57,7 +60,7 @@ int BadOption(const std::string& option, const std::string& why) {
 void Usage() {
   std::cout << "usage: " << kProgram
             << " [--resume FILE] [--games N] [--seed S] [--variation V] [--options STRING] [--players S,W,N,E]"
-               " [--log FILE]\n"
+               " [--log FILE] [--analyse]\n"
                "  --resume FILE      play the saved game in FILE on to its end first; --games then\n"
                "                     counts the games after it (default none). The saved game keeps\n"
                "                     the rules it was saved with: --variation and --options are\n"
@@ -69,7 +72,11 @@ void Usage() {
                "  --options STRING   game and scoring options applied after the variation,\n"
                "                     for example \"BM:1,Ink:Y,Redeal:IF,RB:H,DJ:L,8S:Y\"\n"
                "  --players S,W,N,E  personality names or numbers 0..7 for the four seats\n"
-               "  --log FILE         one JSON line per dealt hand\n";
+               "  --log FILE         one JSON line per dealt hand\n"
+               "  --analyse          solve every played hand with all cards in view: the log gives the\n"
+               "                     maker's tricks after the exchange (dd_tricks) and, per play, the\n"
+               "                     tricks the player's side could still take before and after it\n"
+               "                     (dd); the summary gives the tricks lost to mistakes per hand\n";
 }
 
 // A whole text that is a decimal number (with an optional sign).
@@ -96,6 +103,10 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
     if (option == "--help" || option == "-h") {
       Usage();
       return 0;
+    }
+    if (option == "--analyse") {
+      options.analyse = true;
+      continue;
     }
     if (option != "--games" && option != "--seed" && option != "--variation" && option != "--options" &&
         option != "--players" && option != "--log" && option != "--resume")
@@ -146,6 +157,43 @@ int PersonalityFrom(clsBot& bot, const std::string& text) {
 struct Tally {
   long bid = 0, made = 0, failed = 0;
 };
+
+// The tricks each seat's plays gave away against double-dummy play.
+struct Mistakes {
+  std::array<long, kSeatCount> lost{};
+  std::array<long, kSeatCount> hands{};
+  long analysed = 0;
+  double makerTricks = 0;
+
+  void Add(const sim::HandAnalysis& analysis) {
+    ++analysed;
+    makerTricks += analysis.makerTricks;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (analysis.sittingOut[seat]) continue;
+      lost[seat] += analysis.lost[seat];
+      ++hands[seat];
+    }
+  }
+};
+
+void PrintMistakes(const Mistakes& mistakes, const std::array<std::string, kSeatCount>& personalities) {
+  const auto perHand = [](long lost, long hands) { return hands ? static_cast<double>(lost) / hands : 0.0; };
+  std::printf("double dummy: %ld hands analysed, maker's side could take %.2f tricks after the exchange\n",
+              mistakes.analysed, mistakes.analysed ? mistakes.makerTricks / mistakes.analysed : 0.0);
+  std::printf("tricks lost to mistakes per hand, by seat:");
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (mistakes.hands[seat])
+      std::printf(" %s %.3f", GetSeatName(seat).c_str(), perHand(mistakes.lost[seat], mistakes.hands[seat]));
+  std::printf("\ntricks lost to mistakes per hand, by personality:");
+  std::map<std::string, std::pair<long, long>> byName;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (!mistakes.hands[seat]) continue;
+    byName[personalities[seat]].first += mistakes.lost[seat];
+    byName[personalities[seat]].second += mistakes.hands[seat];
+  }
+  for (const auto& [name, tally] : byName) std::printf(" %s %.3f", name.c_str(), perHand(tally.first, tally.second));
+  std::printf("\n");
+}
 
 struct Summary {
   long hands = 0;
@@ -275,9 +323,19 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   Summary summary;
+  Mistakes mistakes;
+  std::optional<analysis::Solver> solver;
+  if (options.analyse) solver.emplace();
   host.onRecord = [&](const sim::HandRecord& record) {
     summary.Add(record);
-    if (log.is_open()) log << sim::HandRecorder::ToJson(record) << "\n" << std::flush;
+    std::optional<sim::HandAnalysis> dd;
+    if (solver) {
+      const clsScorecard& rules = *core.scorecard;
+      dd = sim::AnalyseHand(record, rules.m_flgIsTeams, {rules.IsDeclareJoker(), rules.GetDeclareSuitIfNotLed()},
+                            *solver);
+      if (dd) mistakes.Add(*dd);
+    }
+    if (log.is_open()) log << sim::HandRecorder::ToJson(record, solver ? &dd : nullptr) << "\n" << std::flush;
   };
 
   // The saved game goes on as the first game's first deal starts.
@@ -314,5 +372,10 @@ int main(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PrintSummary(summary, games, seconds, core.scorecard->m_flgIsTeams);
+  if (options.analyse) {
+    std::array<std::string, kSeatCount> personalities;
+    for (int seat = 0; seat < kSeatCount; ++seat) personalities[seat] = core.bot->GetName(pers[seat]);
+    PrintMistakes(mistakes, personalities);
+  }
   return 0;
 }
