@@ -14,6 +14,8 @@ PACKAGES=(
   desktop-file-utils appstream
   # Servers the download tests start on loopback (never as system services).
   lighttpd python3-pyftpdlib
+  # The printout test reads the text of the PDF it printed.
+  poppler-utils
   "$@"
 )
 

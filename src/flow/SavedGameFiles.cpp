@@ -13,7 +13,6 @@
 namespace fh {
 namespace {
 
-constexpr const char* kFileFilter = "*.TXT";
 constexpr const char* kDefaultExtension = ".txt";
 
 }  // namespace
@@ -40,7 +39,7 @@ std::string LoadGameFile(Core& core, const std::string& path) {
 }
 
 bool SaveGame(Core& core, const std::string& path) {
-  const std::string file = path.empty() ? core.host.ChooseFile("Save hands and score", kFileFilter, "", true) : path;
+  const std::string file = path.empty() ? core.host.ChooseFile(true, kSavedGameFilter) : path;
   if (file.empty()) return false;
   const std::string error = SaveGameFile(core, file);
   if (!error.empty()) {
@@ -52,7 +51,7 @@ bool SaveGame(Core& core, const std::string& path) {
 }
 
 bool LoadGame(Core& core, const std::string& path) {
-  const std::string file = path.empty() ? core.host.ChooseFile("Load hands and score", kFileFilter, "", false) : path;
+  const std::string file = path.empty() ? core.host.ChooseFile(false, kSavedGameFilter) : path;
   if (file.empty()) return false;
   const std::string error = LoadGameFile(core, file);
   if (error.empty()) return true;

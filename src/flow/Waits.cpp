@@ -9,10 +9,6 @@
 
 namespace fh {
 
-namespace {
-constexpr const char* kProgramTitle = "Five Hundred";
-}
-
 void clsEngine::PumpEvents() { m_core.host.PumpEvents(); }
 
 void clsEngine::Pause(long startTick, double seconds) {

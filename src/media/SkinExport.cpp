@@ -55,7 +55,7 @@ void SkinManager::ExportSkin() {
   }
   const fs::path skinFolder = search.GetSkinFolder();
   std::string answer =
-      host.ChooseFile("Save skin to", "*.ZIP", (search.SkinsRoot() / (current + ".zip")).string(), true);
+      host.ChooseFile(true, "*.ZIP", (search.SkinsRoot() / (current + ".zip")).string());
   answer = Trim(ReplaceAll(answer.substr(0, answer.find('\0')), "\n", " "));
   if (answer.empty()) return;
   if (answer.find("Skin - ") == std::string::npos)

@@ -32,6 +32,7 @@ constexpr int kButtonGap = 8;
 constexpr double kTextPoints = 10;
 constexpr const char* kHappyPrefix = "Happy\\";
 constexpr const char* kFaceFilter = "*.GIF";
+constexpr const char* kHappyFaceFilter = "*.JPG";
 constexpr const char* kBuiltInPicture =
     "You cannot customize the picture of the built-in players.  Change their name first if you want to customize "
     "their picture.";
@@ -149,13 +150,13 @@ void frmEditPers::ChoosePicture() {
     host.ShowMessage(kBuiltInPicture, kButtonsOk, windowTitle().toStdString());
     return;
   }
-  const std::string face = host.ChooseFile("Face picture", kFaceFilter, m_facePath, false);
+  const std::string face = host.ChooseFile(false, kFaceFilter, m_facePath);
   if (!IsFile(face)) return;
   m_facePath = face;
   m_picture.setText(QString::fromStdString(FileNameOf(face)));
   host.ShowMessage(kAskHappyFace, kButtonsOk, windowTitle().toStdString());
   const std::string proposal = m_search.FindFacePicture(kHappyPrefix + m_picture.text().toStdString());
-  const std::string happy = host.ChooseFile("Happy face picture", kFaceFilter, proposal, false);
+  const std::string happy = host.ChooseFile(false, kHappyFaceFilter, proposal);
   m_happyPath = IsFile(happy) ? happy : proposal;
   m_face = ReadPictureFile(m_facePath);
   update();

@@ -1,7 +1,8 @@
 #pragma once
 // The score window (`frmScore`) shown after every hand: the scoring's
 // result lines with "&Continue" and "&Other". "&Other" brings the second
-// row: "Rebid/&Play" (the same hand again, when allowed) and "&Cancel",
+// row: "&Report" (a bug report of the hand, after which the first row comes
+// back), "Rebid/&Play" (the same hand again, when allowed) and "&Cancel",
 // which brings back the first.
 #include <QLabel>
 
@@ -25,6 +26,9 @@ class frmScore : public SkinnedDialog {
   bool OtherRowShown() const { return m_otherRow; }
   QString Text() const { return m_text->text(); }
 
+ signals:
+  void reportRequested();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -35,6 +39,7 @@ class frmScore : public SkinnedDialog {
   QLabel* m_text;
   BrassButton m_first;  // "&Continue", or "&Cancel" in the second row
   BrassButton m_other;
+  BrassButton m_report;
   BrassButton m_playAgain;
   bool m_otherRow = false;
   bool m_playAgainAllowed = false;

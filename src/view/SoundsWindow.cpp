@@ -29,8 +29,8 @@ constexpr int kRowsPerColumn = kSoundSlots / kSlotColumns;
 constexpr int kFirstTauntSeat = 1;
 constexpr int kLastTauntSeat = 3;
 constexpr const char* kPreviewBox = "background: #ffff80;";
-constexpr const char* kSoundFilter = "Sounds (*.wav *.ogg *.WAV *.OGG)";
-constexpr const char* kMusicFilter = "Music (*.mid *.ogg *.MID *.OGG)";
+constexpr const char* kSoundFilter = "*.WAV;*.OGG";
+constexpr const char* kMusicFilter = "*.MID;*.OGG";
 constexpr const char* kDisableAll = "&Disable All";
 constexpr const char* kEnableAll = "&Enable All";
 // The mixer programs of the common desktops, the first found is started.
@@ -216,7 +216,7 @@ void frmSounds::ChooseMode(const std::string& listText) {
 void frmSounds::ChooseSlotFile(int slot) {
   const std::string current = WithoutOffMark(m_boxes[static_cast<size_t>(slot)]->text().toStdString());
   const std::string proposed = current.empty() || current == kSoundOffText ? "" : SlotBaseName(current) + ".wav";
-  std::string chosen = m_host.ChooseFile("", kSoundFilter, proposed, false);
+  std::string chosen = m_host.ChooseFile(false, kSoundFilter, proposed);
   if (chosen.empty()) return;
   // A file of the program's own sounds is named as the slots name them.
   const std::string ownFolder = (m_sounds.Search().ProgramFolder() / "Sounds").string() + "/";
@@ -227,7 +227,7 @@ void frmSounds::ChooseSlotFile(int slot) {
 }
 
 void frmSounds::ChooseMusicFolder() {
-  const std::string chosen = m_host.ChooseFile("", kMusicFilter, "Pick a music directory.mid", false);
+  const std::string chosen = m_host.ChooseFile(false, kMusicFilter, "Pick a music directory.mid");
   if (chosen.empty()) return;
   m_source->setText(QFileInfo(Q(chosen)).absolutePath());
 }

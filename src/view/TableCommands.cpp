@@ -4,11 +4,14 @@
 #include <Qt>
 
 #include "cards/Deck.h"
+#include "flow/BugReport.h"
+#include "flow/ChatHistory.h"
 #include "flow/Coach.h"
 #include "flow/Difficulty.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/Printout.h"
 #include "flow/SavedGames.h"
 #include "flow/Table.h"
 #include "flow/Tutorial.h"
@@ -39,6 +42,7 @@ constexpr ShortcutKey kCtrlShortcuts[] = {
     {Qt::Key_L, &TableCommands::LastTrick}, {Qt::Key_Q, &TableCommands::Refresh},
     {Qt::Key_F, &TableCommands::DefaultSize}, {Qt::Key_G, &TableCommands::GameInfo},
     {Qt::Key_T, &TableCommands::Statistics}, {Qt::Key_M, &TableCommands::ScoreHistory},
+    {Qt::Key_W, &TableCommands::ReportBug},
 };
 }  // namespace
 
@@ -102,6 +106,10 @@ void TableCommands::LoadHandsAndScore() {
   LoadGame(m_core, "");
   m_window.Repaint();
 }
+
+void TableCommands::PrintHands() { fh::PrintHands(m_core); }
+
+void TableCommands::ReportBug() { ReportBugCommand(m_core); }
 
 // ---------------------------------------------------------------- coach
 
@@ -272,6 +280,10 @@ void TableCommands::LastHandScoring() {
 }
 
 void TableCommands::ChangeProfile() { m_window.ShowProfileDialog(); }
+
+void TableCommands::CopyChatHistory() { fh::CopyChatHistory(m_core); }
+
+void TableCommands::SaveChatHistory() { fh::SaveChatHistory(m_core); }
 
 // ---------------------------------------------------------------- the table
 

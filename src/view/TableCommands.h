@@ -55,6 +55,10 @@ class TableCommands {
   // cannot be written or read is named in a message and the game goes on.
   void SaveHandsAndScore();
   void LoadHandsAndScore();
+  // The hands and the play so far on the printer.
+  void PrintHands();
+  // The game as a bug report on the desktop and the clipboard.
+  void ReportBug();
 
   // --- the coach ---
   void Hint();
@@ -108,6 +112,9 @@ class TableCommands {
   bool ScoredHandExists() const;
   // "Change name/profile": the profile dialog.
   void ChangeProfile();
+  // The chat history on the clipboard, or in a file the player chooses.
+  void CopyChatHistory();
+  void SaveChatHistory();
 
   // --- the table ---
   void TogglePrompt();

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "flow/BugReport.h"
 #include "flow/Chat.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
@@ -266,6 +267,7 @@ void TableControls::ShowProfileDialog() {
 HandScoreAnswer TableControls::ShowHandScore(const HandScoreNotice& notice) {
   frmScore window(Look(), &m_view);
   window.Fill(notice);
+  connect(&window, &frmScore::reportRequested, this, [this] { ReportBug(m_core); });
   m_score = &window;
   ExecOver(window, m_view);
   m_score = nullptr;

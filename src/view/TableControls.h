@@ -110,6 +110,7 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   void AddViewMenu(QMenu& menu);
   void AddHistoryMenu(QMenu& menu);
   void AddSoundMenu(QMenu& menu);
+  void AddHelpMenu(QMenu& menu);
   QAction* AddSwitch(QMenu& menu, const ViewSwitch& which);
   // A command of TableCommands as a menu item.
   QAction* AddCommand(QMenu& menu, const char* caption, void (TableCommands::*command)());

@@ -139,6 +139,7 @@ void TableControls::FillMainPopup(QMenu& menu) {
   AddViewMenu(menu);
   AddHistoryMenu(menu);
   AddSoundMenu(menu);
+  AddHelpMenu(menu);
   menu.addSeparator();
   AddCommand(menu, "Cance&l", [] {});
 }
@@ -161,6 +162,7 @@ void TableControls::AddFileMenu(QMenu& menu) {
   file->addSeparator();
   AddCommand(*file, "&Load hands and score...", &TableCommands::LoadHandsAndScore);
   AddCommand(*file, "&Save hands and score...", &TableCommands::SaveHandsAndScore);
+  AddCommand(*file, "Print hands...", &TableCommands::PrintHands);
   file->addSeparator();
   AddCommand(*file, "&Check for a newer release...", [this] { CheckForNewerRelease(); });
   AddCommand(*file, "E&xit", &TableCommands::Exit);
@@ -218,6 +220,9 @@ void TableControls::AddHistoryMenu(QMenu& menu) {
   AddCommand(*history, "Last ha&nd scoring", &TableCommands::LastHandScoring);
   AddCommand(*history, "&Statistics", &TableCommands::Statistics);
   AddCommand(*history, "Sc&ore history", &TableCommands::ScoreHistory);
+  history->addSeparator();
+  AddCommand(*history, "&Copy chat history", &TableCommands::CopyChatHistory);
+  AddCommand(*history, "Sa&ve chat history...", &TableCommands::SaveChatHistory);
 }
 
 void TableControls::AddSoundMenu(QMenu& menu) {
@@ -243,6 +248,11 @@ void TableControls::AddSoundMenu(QMenu& menu) {
   AddCommand(*sound, "&Request jukebox selection", [sounds] { sounds->RequestJukeboxSelection(); });
   // The score pad's status pane shows the title too.
   Repaint();
+}
+
+void TableControls::AddHelpMenu(QMenu& menu) {
+  QMenu* help = AddSubmenu(menu, "H&elp", m_view.CommandsEnabled());
+  AddCommand(*help, "Report a &bug or bad play...", &TableCommands::ReportBug);
 }
 
 // ---------------------------------------------------------------- the other popups

@@ -37,10 +37,7 @@ class ScriptedQtHost : public QtHost {
   }
 
   // Nothing is opened under test: the request is recorded.
-  bool OpenDocument(const std::string& fileOrAddress) override {
-    opened.push_back(fileOrAddress);
-    return true;
-  }
+  void OpenDocument(const std::string& fileOrAddress) override { opened.push_back(fileOrAddress); }
 
   std::deque<int> answers;
   std::vector<std::string> messages;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ViewTestSupport.h"
+#include "support/ScratchHome.h"
 #include "flow/Engine.h"
 #include "platform/core/MemorySettingsStore.h"
 #include "platform/qt/QtHost.h"
@@ -116,6 +117,23 @@ TEST_F(RecordWindows, TheScoreWindowContinuesAndRefusesPlayingAgainWhenNotAllowe
   Click(window, "butContinue");
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.Answer(), HandScoreAnswer::Continue);
+}
+
+TEST_F(RecordWindows, TheScoreWindowReportsTheHandAndGoesBackToItsFirstRow) {
+  const std::filesystem::path desktop = FreshFolder("Desktop");
+  host.MutableFolders().desktopFolder = desktop;
+  OnModal([this](QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_O);
+    QTest::keyClick(&window, Qt::Key_R);
+    EXPECT_FALSE(static_cast<frmScore&>(window).OtherRowShown());
+    EXPECT_TRUE(std::filesystem::exists(host.Folders().desktopFolder / "badhand.txt"));
+    QTest::keyClick(&window, Qt::Key_Return);
+  });
+  EXPECT_EQ(view->Controls()->ShowHandScore(Notice(true)), HandScoreAnswer::Continue);
+  EXPECT_EQ(host.openedDocuments, std::vector<std::string>{(desktop / "badhand.txt").string()});
+  // The report asks nothing first; it thanks the player.
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].rfind("Thank you for helping us improve", 0), 0u);
 }
 
 TEST_F(RecordWindows, TheHostShowsTheScoreWindowOverTheTableAndReturnsTheAnswer) {

@@ -12,9 +12,11 @@
 #include <set>
 
 #include "ViewTestSupport.h"
+#include "support/ScratchHome.h"
 #include "ai/AIShared.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
+#include "flow/Chat.h"
 #include "flow/Difficulty.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -174,10 +176,10 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
   const Case cases[] = {
       {"main", [this] { Key(Qt::Key_Escape); }, {},
        {"Play &recommended", "&Display hint", "&Undo play", "&Computer playout", "&Throw pie at...", "-", "&File",
-        "Pr&actice", "Difficult&y", "&View", "&History", "-", "Cance&l"}},
+        "Pr&actice", "Difficult&y", "&View", "&History", "H&elp", "-", "Cance&l"}},
       {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""},
        {"&New Game...", "Change &name/profile...", "&101 Intro Tutorial for 500...", "-", "&Load hands and score...",
-        "&Save hands and score...", "-", "&Check for a newer release...", "E&xit"}},
+        "&Save hands and score...", "Print hands...", "-", "&Check for a newer release...", "E&xit"}},
       {"practice", [this] { Key(Qt::Key_Escape); }, {"Pr&actice", ""},
        {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "Assi&gn cards...", "-", "&Partner's cards",
         "&All cards"}},
@@ -189,7 +191,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
         "&Refresh", "&Default size", "-", "Change &decks...", "Change &card faces...", "Change &tables..."}},
       {"history", [this] { Key(Qt::Key_Escape); }, {"&History", ""},
        {"&Last trick", "Discard&ed cards", "&Game info summary", "Last ha&nd scoring", "&Statistics",
-        "Sc&ore history"}},
+        "Sc&ore history", "-", "&Copy chat history", "Sa&ve chat history..."}},
+      {"help", [this] { Key(Qt::Key_Escape); }, {"H&elp", ""}, {"Report a &bug or bad play..."}},
       {"South's hand", [this] { Click(SouthCard(), Qt::RightButton); }, {},
        {"Pop up valid plays", "Dim invalid cards", "Allow play ahead", "&Sort cards by..."}},
       {"sort orders", [this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", ""},
@@ -386,6 +389,28 @@ TEST_F(PopupTest, ExitClosesTheWindow) {
   Choose([this] { Click(TableCentre(), Qt::RightButton); }, {"&File", "E&xit"});
   EXPECT_FALSE(closing);
   EXPECT_EQ(host.messages.back().rfind("Are you sure you want to exit ", 0), 0u) << host.messages.back();
+}
+
+TEST_F(PopupTest, ReportPrintoutAndChatHistoryGoWhereThePlayerKeepsThem) {
+  host.MutableFolders().installedSystemWide = true;
+  const std::filesystem::path desktop = FreshFolder("Desktop");
+  host.MutableFolders().desktopFolder = desktop;
+  Key(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(std::filesystem::exists(desktop / "badhand.txt"));
+  EXPECT_TRUE(FromMainPopup({"H&elp", "Report a &bug or bad play..."}).enabled);
+  EXPECT_EQ(host.openedDocuments.size(), 2u);
+
+  EXPECT_TRUE(FromMainPopup({"&File", "Print hands..."}).enabled);
+  EXPECT_EQ(host.printJobs.size(), 1u);
+
+  core.chat->AddChat("Hello");
+  host.clipboard.clear();
+  FromMainPopup({"&History", "&Copy chat history"});
+  EXPECT_NE(host.clipboard.find("\r\nHello\r\n"), std::string::npos);
+  const std::filesystem::path file = FreshFolder("chats") / "chat.txt";
+  host.fileAnswers = {file.string()};
+  FromMainPopup({"&History", "Sa&ve chat history..."});
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 // ---------------------------------------------------------------- keys

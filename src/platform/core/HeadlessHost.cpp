@@ -39,12 +39,17 @@ std::string HeadlessHost::InputBox(const std::string& prompt, const std::string&
   return answer;
 }
 
-std::string HeadlessHost::ChooseFile(const std::string& /*title*/, const std::string& /*filter*/,
-                                     const std::string& /*proposedName*/, bool /*forSaving*/) {
+std::string HeadlessHost::ShowFileDialog(const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
   if (fileAnswers.empty()) return "";
   std::string answer = fileAnswers.front();
   fileAnswers.pop_front();
   return answer;
+}
+
+PrintOutcome HeadlessHost::PrintPages(const PrintJob& job) {
+  printJobs.push_back(job);
+  return printOutcome;
 }
 
 HandScoreAnswer HeadlessHost::ShowHandScore(const HandScoreNotice& notice) {

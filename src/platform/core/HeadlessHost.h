@@ -7,7 +7,8 @@
 // choosers take their answers from queues; an empty queue gives the default
 // answer (the first button, the proposed text, no file). The score window
 // and the winner window are recorded; the score window answers from its
-// queue, else "Continue".
+// queue, else "Continue". Documents opened, the clipboard and printouts are
+// recorded instead of reaching the system.
 #include <deque>
 #include <functional>
 #include <string>
@@ -29,10 +30,13 @@ class HeadlessHost : public Host {
   int ShowMessage(const std::string& text, int buttons, const std::string& caption) override;
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
-  std::string ChooseFile(const std::string& title, const std::string& filter,
-                         const std::string& proposedName, bool forSaving) override;
+  std::string ShowFileDialog(const FileDialogRequest& request) override;
   HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) override;
   void ShowWinner(const WinnerNotice& notice) override { winners.push_back(notice); }
+
+  void OpenDocument(const std::string& path) override { openedDocuments.push_back(path); }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
+  PrintOutcome PrintPages(const PrintJob& job) override;
 
   SettingsStore& Settings() override { return m_settings; }
   const Paths& Folders() const override { return m_paths; }
@@ -47,10 +51,15 @@ class HeadlessHost : public Host {
   std::deque<int> messageAnswers;
   std::deque<std::string> inputAnswers;
   std::deque<std::string> fileAnswers;
+  std::vector<FileDialogRequest> fileDialogs;  // every file dialog shown
   std::vector<std::string> messages;  // every message text shown
   std::deque<HandScoreAnswer> handScoreAnswers;
   std::vector<HandScoreNotice> handScores;  // every score window shown
   std::vector<WinnerNotice> winners;        // every winner window shown
+  std::vector<std::string> openedDocuments;
+  std::string clipboard;
+  std::vector<PrintJob> printJobs;
+  PrintOutcome printOutcome = PrintOutcome::Printed;
 
   Paths& MutableFolders() { return m_paths; }
   MemorySettingsStore& Store() { return m_settings; }

@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FileChooser.h"
 #include "platform/core/Paths.h"
+#include "platform/core/PrintJob.h"
 
 namespace fh {
 
 class SettingsStore;
+
+// The program's title: the caption of its message boxes and the name its
+// reports go by.
+inline constexpr const char* kProgramTitle = "Five Hundred";
 
 // Buttons of a message box and the answers it gives.
 enum MessageButtons { kButtonsOk = 0, kButtonsOkCancel = 1, kButtonsYesNoCancel = 3, kButtonsYesNo = 4 };
@@ -57,14 +63,26 @@ class Host {
   virtual int ShowMessage(const std::string& text, int buttons, const std::string& caption) = 0;
   virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) = 0;
+  // The file chooser of every save-as and open command, for the kind of file
+  // that `filterKey` names (see FileChooser.h): it opens where a file of the
+  // kind was last chosen and proposes that file, else `defaultName`.
   // Returns the chosen path, or "" when the chooser was cancelled.
-  virtual std::string ChooseFile(const std::string& title, const std::string& filter,
-                                 const std::string& proposedName, bool forSaving) = 0;
+  std::string ChooseFile(bool forSaving, const std::string& filterKey, const std::string& defaultName = "");
+  // The dialog itself; the chosen path or "".
+  virtual std::string ShowFileDialog(const FileDialogRequest& request) = 0;
   virtual HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) = 0;
   virtual void ShowWinner(const WinnerNotice& notice) = 0;
 
   virtual SettingsStore& Settings() = 0;
   virtual const Paths& Folders() const = 0;
+
+  // A document (a file, or a web address with its "://") opened for the user
+  // in the program the system keeps for its kind.
+  virtual void OpenDocument(const std::string& path) = 0;
+  // The clipboard emptied and then given a text.
+  virtual void SetClipboardText(const std::string& text) = 0;
+  // The printer chosen in the print dialog prints the pages.
+  virtual PrintOutcome PrintPages(const PrintJob& job) = 0;
 
   // System figures.
   virtual MemoryFigures Memory() const = 0;
@@ -76,9 +94,6 @@ class Host {
   virtual void SetStatbarText(const std::string& /*text*/) {}
   virtual void ShowTurnIndicator(int /*seat*/) {}
   virtual void PlaySoundEvent(int /*slot*/) {}
-  // Opens a file or a web address with the desktop's handler for it; false
-  // when nothing could open it.
-  virtual bool OpenDocument(const std::string& /*fileOrAddress*/) { return false; }
   // A computer player taunts: a taunt sound, or its text by the seat's face.
   virtual void ShowTaunt(int /*kind*/, int /*seat*/) {}
   // Animations the flow asks for; each returns when it has ended. A card
@@ -86,6 +101,9 @@ class Host {
   // trick flies to its winner.
   virtual void AnimateCardPlay(int /*seat*/, int /*slot*/, int /*card*/) {}
   virtual void AnimateTrickToWinner(int /*winner*/) {}
+
+ private:
+  FileChooser m_fileChooser;
 };
 
 }  // namespace fh

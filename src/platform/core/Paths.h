@@ -16,6 +16,10 @@ struct Paths {
   // An installed program never writes into its installation, even where the
   // user could (root, or a prefix in the user's home).
   bool installedSystemWide = false;
+  // The user's desktop and home folders: a bug report goes onto the desktop,
+  // or into the home folder when there is no desktop.
+  std::filesystem::path desktopFolder;
+  std::filesystem::path homeFolder;
 
   // Where per-user files are written: the installation folder when the user
   // may write there, otherwise the per-user data folder.

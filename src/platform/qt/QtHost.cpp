@@ -1,11 +1,16 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,6 +19,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/TextUtil.h"
+#include "platform/qt/TextPrinter.h"
 
 namespace fh {
 
@@ -21,6 +27,8 @@ Paths MakeProgramFolders(const std::filesystem::path& installFolder, bool instal
   Paths paths;
   paths.installFolder = installFolder;
   paths.installedSystemWide = installedSystemWide;
+  paths.desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+  paths.homeFolder = QDir::homePath().toStdString();
   paths.userDataFolder =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   if (paths.WritableFolder() == paths.userDataFolder && !paths.userDataFolder.empty()) {
@@ -49,20 +57,12 @@ MemoryFigures ParseMemInfo(const std::string& text) {
   return figures;
 }
 
-QString ToQtFileFilter(const std::string& filter) {
-  std::string qt = filter;
-  if (filter.find('|') != std::string::npos) {
-    auto parts = Split(filter, '|');
-    qt.clear();
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-      if (!qt.empty()) qt += ";;";
-      std::string text = parts[i];
-      // "Saved games (*.txt)|*.txt" already names its pattern.
-      if (text.find('(') == std::string::npos) text += " (" + ReplaceAll(parts[i + 1], ";", " ") + ")";
-      qt += text;
-    }
-  }
-  return QString::fromStdString(ReplaceAll(qt, "*.*", "*"));
+QString ToQtNameFilter(const std::string& filter) {
+  std::string qt = ReplaceAll(filter, "*.*", "*");
+  const size_t patterns = qt.rfind('(');
+  for (size_t i = patterns == std::string::npos ? 0 : patterns; i < qt.size(); ++i)
+    if (qt[i] == ';') qt[i] = ' ';
+  return QString::fromStdString(qt);
 }
 
 QtHost::QtHost(std::unique_ptr<SettingsStore> settings, Paths folders)
@@ -128,20 +128,40 @@ std::string QtHost::InputBox(const std::string& prompt, const std::string& title
   return ok ? answer.toStdString() : std::string();
 }
 
-std::string QtHost::ChooseFile(const std::string& title, const std::string& filter,
-                               const std::string& proposedName, bool forSaving) {
-  QFileDialog dialog(m_widget, QString::fromStdString(title));
+std::string QtHost::ShowFileDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(m_widget, QString::fromStdString(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!filter.empty()) dialog.setNameFilter(ToQtFileFilter(filter));
-  if (!proposedName.empty()) {
-    std::filesystem::path proposed(proposedName);
-    if (proposed.has_parent_path()) dialog.setDirectory(QString::fromStdString(proposed.parent_path().string()));
-    dialog.selectFile(QString::fromStdString(proposed.filename().string()));
-  }
+  dialog.setAcceptMode(request.forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  QStringList filters;
+  for (const std::string& filter : request.filters) filters << ToQtNameFilter(filter);
+  dialog.setNameFilters(filters);
+  if (!request.folder.empty()) dialog.setDirectory(QString::fromStdString(request.folder.string()));
+  if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first().toStdString();
+}
+
+void QtHost::OpenDocument(const std::string& path) {
+  const QString text = QString::fromStdString(path);
+  QDesktopServices::openUrl(text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text));
+}
+
+void QtHost::SetClipboardText(const std::string& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(QString::fromStdString(text));
+}
+
+PrintOutcome QtHost::PrintPages(const PrintJob& job) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(job.pdfFile));
+  }
+  QPrintDialog dialog(&printer, m_widget);
+  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+  return PrintTextPages(job.pages, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 HandScoreAnswer QtHost::ShowHandScore(const HandScoreNotice& notice) {
@@ -192,12 +212,6 @@ void QtHost::AnimateTrickToWinner(int winner) {
 
 void QtHost::PlaySoundEvent(int slot) {
   if (m_sounds) m_sounds->PlaySoundEvent(slot);
-}
-
-bool QtHost::OpenDocument(const std::string& fileOrAddress) {
-  const QString text = QString::fromStdString(fileOrAddress);
-  const QUrl address = text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text);
-  return address.isValid() && QDesktopServices::openUrl(address);
 }
 
 void QtHost::ShowTaunt(int kind, int seat) {

@@ -38,21 +38,17 @@ class HostSounds {
   virtual void AfterEvents() = 0;
 };
 
-// The program's title: the default caption of its message boxes.
-inline constexpr const char* kProgramTitle = "Five Hundred";
-
 // The folders of a program whose data lies in `installFolder`; per-user files
 // go to the application's XDG data folder when that one is not writable or
-// the program is installed for the system.
+// the program is installed for the system. The desktop is XDG's.
 Paths MakeProgramFolders(const std::filesystem::path& installFolder, bool installedSystemWide = false);
 
 // The figures of /proc/meminfo (values in kB) in bytes.
 MemoryFigures ParseMemInfo(const std::string& text);
 
-// A file-chooser filter in Qt's form: filters separated by ";;"; the
-// Windows form "Text|pattern|Text|pattern" is accepted too. "*.*" means any
-// file.
-QString ToQtFileFilter(const std::string& filter);
+// A file-chooser filter "Text (patterns)" in Qt's form: the patterns
+// separated by blanks instead of ";", and "*" for the any-file "*.*".
+QString ToQtNameFilter(const std::string& filter);
 
 class QtHost : public Host {
  public:
@@ -65,11 +61,15 @@ class QtHost : public Host {
   int ShowMessage(const std::string& text, int buttons, const std::string& caption) override;
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
-  std::string ChooseFile(const std::string& title, const std::string& filter,
-                         const std::string& proposedName, bool forSaving) override;
+  std::string ShowFileDialog(const FileDialogRequest& request) override;
   // Without a window the hand goes on and the winner is told in a message box.
   HandScoreAnswer ShowHandScore(const HandScoreNotice& notice) override;
   void ShowWinner(const WinnerNotice& notice) override;
+
+  void OpenDocument(const std::string& path) override;
+  void SetClipboardText(const std::string& text) override;
+  // The print dialog first; without a printer it offers the job's PDF file.
+  PrintOutcome PrintPages(const PrintJob& job) override;
 
   SettingsStore& Settings() override { return *m_settings; }
   const Paths& Folders() const override { return m_folders; }
@@ -83,7 +83,6 @@ class QtHost : public Host {
   void AnimateCardPlay(int seat, int slot, int card) override;
   void AnimateTrickToWinner(int winner) override;
   void PlaySoundEvent(int slot) override;
-  bool OpenDocument(const std::string& fileOrAddress) override;
   void ShowTaunt(int kind, int seat) override;
 
   // The sound player (none: the game is silent).
