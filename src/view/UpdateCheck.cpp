@@ -16,7 +16,6 @@ namespace fh {
 
 namespace {
 
-constexpr const char* kProgramTitle = "Five Hundred";
 constexpr const char* kCheckingPrompt = "Checking for game updates from Corvanta...";
 constexpr const char* kLastCheckedKey = "VersionLastChecked";
 // Where on the maker's web server each thing is.
