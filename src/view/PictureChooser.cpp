@@ -165,7 +165,7 @@ void frmSelect::Finish(int index) {
 }
 
 void frmSelect::Browse() {
-  const std::string picked = m_host.ChooseFile("Select a picture to use", kBrowseFilter, "", false);
+  const std::string picked = m_host.ChooseFile(false, kBrowseFilter);
   if (picked.empty()) return;
   const fs::path source(picked);
   const fs::path folder = m_host.Folders().CommonFilesFolder() / m_category;
