@@ -21,6 +21,7 @@
 #include "view/Balloons.h"
 #include "view/ChatPanel.h"
 #include "view/InfoWindows.h"
+#include "view/MenuActions.h"
 #include "view/ProfileWindow.h"
 #include "view/ScoreHistoryWindow.h"
 #include "view/ScoreWindow.h"
@@ -55,7 +56,8 @@ TableControls::TableControls(frmView& view, Core& core)
       m_view(view),
       m_core(core),
       m_commands(std::make_unique<TableCommands>(core, *view.Indicator(), *this)),
-      m_input(std::make_unique<TableInput>(core, *view.Indicator(), *m_commands, *this)) {
+      m_input(std::make_unique<TableInput>(core, *view.Indicator(), *m_commands, *this)),
+      m_menus(std::make_unique<MenuActions>(core, view, *this)) {
   m_view.setFocusPolicy(Qt::StrongFocus);
   m_view.installEventFilter(this);
 }

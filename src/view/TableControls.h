@@ -27,6 +27,7 @@ class frmGameInfo;
 class frmLast;
 class frmScore;
 class frmView;
+class MenuActions;
 struct ViewSwitch;
 
 class TableControls : public QObject, public TableInputWindow, public TableCommandsWindow {
@@ -36,6 +37,8 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
 
   TableInput& Input() { return *m_input; }
   TableCommands& Commands() { return *m_commands; }
+  // The option dialogs and the actions of the menus' items.
+  MenuActions& Menus() { return *m_menus; }
 
   // Fills a popup menu with the items of the table's popup `which`; `seat`
   // for the seat popups. The default item is shown in bold.
@@ -126,6 +129,7 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   PictureSlot m_trophy{"picTrophy", MaskRule::None};
   std::unique_ptr<frmDetails> m_details;
   std::unique_ptr<frmEditPers> m_editor;
+  std::unique_ptr<MenuActions> m_menus;
 };
 
 }  // namespace fh

@@ -19,6 +19,7 @@
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "players/Player.h"
+#include "players/ProgramVersion.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
@@ -177,7 +178,9 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
         "Pr&actice", "Difficult&y", "&View", "&History", "-", "Cance&l"}},
       {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""},
        {"&New Game...", "Change &name/profile...", "&101 Intro Tutorial for 500...", "-", "&Load hands and score...",
-        "&Save hands and score...", "-", "E&xit"}},
+        "&Save hands and score...", "-", "&General options...", "Ga&me options...", "&Scoring options...",
+        "Change &players...", "&Reset to defaults...", "-", "&About Five Hundred v" + ProgramVersion() + "...",
+        "E&xit"}},
       {"practice", [this] { Key(Qt::Key_Escape); }, {"Pr&actice", ""},
        {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "Assi&gn cards...", "-", "&Partner's cards",
         "&All cards"}},
