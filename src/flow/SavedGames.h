@@ -53,5 +53,10 @@ std::string SaveAutoSavedGame(Core& core);
 // file that cannot be restored leaves a new game to start, and says so in
 // the status bar.
 bool LoadAutoSavedGame(Core& core);
+// After the options were changed from a dialog or reset: the automatic
+// saved game keeps its rules and seats and takes the current display, sound
+// and general options. Without a saved game the whole game is saved (not
+// during the tutorial). False when nothing could be written.
+bool StoreOptionsInAutoSave(Core& core);
 
 }  // namespace fh

@@ -15,9 +15,7 @@ namespace fh {
 
 namespace {
 
-constexpr const char* kGameMenuCaption = "GameMenu";
 constexpr const char* kCoachCaption = "GameCoach";
-constexpr const char* kVariationCaption = "GameVariation";
 
 constexpr const char* kGameMenuPictures = "Images\\butGameMenu*.gif";
 constexpr const char* kGameMenuPrefix = "butGameMenu";
@@ -43,7 +41,7 @@ constexpr const char* kArtSettingsItem = "Art Settings...";
 constexpr ChooserLayout kMenuLayout{10, 8, true};
 
 std::string ChooserTitle(const std::string& caption) {
-  if (caption == kVariationCaption) return "Select the Game Variation to Play";
+  if (caption == kGameVariationCaption) return "Select the Game Variation to Play";
   if (caption == kGameMenuCaption) return "Game Menu";
   return caption;
 }
@@ -89,7 +87,7 @@ std::string PictureMenus::PromptMenu(const std::string& caption, const std::stri
     PictureSlot slot("picSelect", MaskRule::None);
     if (!skins->SafeFindLoadPicture(slot, "\\" + folder + *file, false)) continue;
     QString label;
-    if (caption == kVariationCaption) {
+    if (caption == kGameVariationCaption) {
       if (wanted == kCustomRules)
         label = "Custom Rules";
       else if (wanted == kCustomArt)
@@ -140,7 +138,7 @@ bool PictureMenus::PromptGameVariation(const ItemClicked& itemClicked) {
 
   bool chosen = false;
   for (;;) {
-    const std::string choice = PromptMenu(kVariationCaption, kVariationPictures, order, kVariationPrefix);
+    const std::string choice = PromptMenu(kGameVariationCaption, kVariationPictures, order, kVariationPrefix);
     chosen = !choice.empty();
     if (!chosen) break;
     bool again = false;

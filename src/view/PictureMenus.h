@@ -11,6 +11,11 @@
 
 namespace fh {
 
+// The captions of the game menu and of the variation menu; a dialog opened
+// from one of them has it as its parent caption.
+inline constexpr const char* kGameMenuCaption = "GameMenu";
+inline constexpr const char* kGameVariationCaption = "GameVariation";
+
 class Core;
 class frmView;
 

@@ -84,9 +84,11 @@ void TableCommands::StartNewGame(bool confirm) {
   engine.m_flgNewGame = true;
 }
 
-// Until the choice of the game variation exists, a new game keeps the rules
-// in force and so asks before it ends the game in progress.
-void TableCommands::NewGame() { StartNewGame(true); }
+// The choice of the game variation is the question: once made, the game in
+// progress ends.
+void TableCommands::NewGame() {
+  if (m_window.PromptGameVariation()) StartNewGame(false);
+}
 
 void TableCommands::Exit() {
   clsEngine& engine = *m_core.engine;

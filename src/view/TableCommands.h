@@ -36,6 +36,9 @@ class TableCommandsWindow {
   virtual void ShowProfileDialog() = 0;
   // The card assignment window, modal; true when the hands were assigned.
   virtual bool AssignCards() = 0;
+  // The game variation chosen in its picture menu; false when the player
+  // left the menu without a choice.
+  virtual bool PromptGameVariation() = 0;
 };
 
 class TableCommands {

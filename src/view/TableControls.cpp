@@ -23,6 +23,7 @@
 #include "view/Balloons.h"
 #include "view/ChatPanel.h"
 #include "view/InfoWindows.h"
+#include "view/MenuActions.h"
 #include "view/ProfileWindow.h"
 #include "view/ScoreHistoryWindow.h"
 #include "view/ScoreWindow.h"
@@ -59,9 +60,11 @@ TableControls::TableControls(frmView& view, Core& core)
       m_view(view),
       m_core(core),
       m_commands(std::make_unique<TableCommands>(core, *view.Indicator(), *this)),
-      m_input(std::make_unique<TableInput>(core, *view.Indicator(), *m_commands, *this)) {
+      m_input(std::make_unique<TableInput>(core, *view.Indicator(), *m_commands, *this)),
+      m_menus(std::make_unique<MenuActions>(core, view, *this)) {
   m_view.setFocusPolicy(Qt::StrongFocus);
   m_view.installEventFilter(this);
+  m_menus->UsePictureMenus(this);
 }
 
 TableControls::~TableControls() { m_view.removeEventFilter(this); }
@@ -205,9 +208,31 @@ const DialogLook& TableControls::Look() {
   return m_look;
 }
 
-PictureMenus& TableControls::Menus() {
-  if (!m_menus) m_menus = std::make_unique<PictureMenus>(m_view, m_core, Look());
-  return *m_menus;
+PictureMenus& TableControls::PictureMenuSet() {
+  if (!m_pictureMenus) m_pictureMenus = std::make_unique<PictureMenus>(m_view, m_core, Look());
+  return *m_pictureMenus;
+}
+
+// A dialog opened from a picture menu sees the menu's caption as its parent.
+void TableControls::ShowGameMenu() {
+  clsOptsDlg& dialog = m_menus->Dialog();
+  dialog.PushCaption(kGameMenuCaption);
+  PictureMenuSet().ShowGameMenu([this](const std::string& name) { return m_menus->ItemClickedAction(name); });
+  dialog.PopCaption();
+  Repaint();
+}
+
+void TableControls::PromptCoach() {
+  PictureMenuSet().PromptCoach([this](const std::string& name) { return m_menus->ItemClickedAction(name); });
+}
+
+bool TableControls::PromptGameVariation() {
+  clsOptsDlg& dialog = m_menus->Dialog();
+  dialog.PushCaption(kGameVariationCaption);
+  const bool chosen = PictureMenuSet().PromptGameVariation(
+      [this](const std::string& name) { return m_menus->ItemClickedAction(name); });
+  dialog.PopCaption();
+  return chosen;
 }
 
 void TableControls::ShowLastTrick() {

@@ -12,6 +12,7 @@
 #include "platform/core/Host.h"
 #include "media/Pictures.h"
 #include "view/DialogFrame.h"
+#include "view/MenuActions.h"
 #include "view/TableCommands.h"
 #include "view/TableInput.h"
 
@@ -27,16 +28,22 @@ class frmGameInfo;
 class frmLast;
 class frmScore;
 class frmView;
+class MenuActions;
 class PictureMenus;
 struct ViewSwitch;
 
-class TableControls : public QObject, public TableInputWindow, public TableCommandsWindow {
+class TableControls : public QObject,
+                      public TableInputWindow,
+                      public TableCommandsWindow,
+                      public PictureMenuLauncher {
  public:
   TableControls(frmView& view, Core& core);
   ~TableControls() override;
 
   TableInput& Input() { return *m_input; }
   TableCommands& Commands() { return *m_commands; }
+  // The option dialogs and the actions of the menus' items.
+  MenuActions& Menus() { return *m_menus; }
 
   // Fills a popup menu with the items of the table's popup `which`; `seat`
   // for the seat popups. The default item is shown in bold.
@@ -61,7 +68,7 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   void EditPersonality(int seat);
   frmDetails* DetailsWindow() const { return m_details.get(); }
   // The picture menus over the table (game menu, coach, game variation).
-  PictureMenus& Menus();
+  PictureMenus& PictureMenuSet();
   frmEditPers* EditorWindow() const { return m_editor.get(); }
 
   // The record windows, made when first shown (null before).
@@ -93,6 +100,12 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   // The score window while it is open (null otherwise).
   frmScore* ScoreWindow() const { return m_score; }
   bool AssignCards() override;
+
+  // PictureMenuLauncher (and the new game's question): the picture menus
+  // with the menus' item actions.
+  void ShowGameMenu() override;
+  void PromptCoach() override;
+  bool PromptGameVariation() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,7 +145,9 @@ class TableControls : public QObject, public TableInputWindow, public TableComma
   PictureSlot m_trophy{"picTrophy", MaskRule::None};
   std::unique_ptr<frmDetails> m_details;
   std::unique_ptr<frmEditPers> m_editor;
-  std::unique_ptr<PictureMenus> m_menus;
+  std::unique_ptr<MenuActions> m_menus;
+  std::unique_ptr<PictureMenus> m_pictureMenus;
+  bool m_gameMenuCaption = false;
 };
 
 }  // namespace fh

@@ -15,8 +15,10 @@
 #include "media/SkinManager.h"
 #include "media/SoundManager.h"
 #include "players/Player.h"
+#include "players/ProgramVersion.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
+#include "view/MenuActions.h"
 #include "view/SkinPickers.h"
 #include "view/TableControls.h"
 #include "view/SoundsWindow.h"
@@ -164,7 +166,15 @@ void TableControls::AddFileMenu(QMenu& menu) {
   AddCommand(*file, "&Save hands and score...", &TableCommands::SaveHandsAndScore);
   AddCommand(*file, "Print hands...", &TableCommands::PrintHands);
   file->addSeparator();
+  AddCommand(*file, "&General options...", [this] { m_menus->GeneralOptions(); });
+  AddCommand(*file, "Ga&me options...", [this] { m_menus->GameOptions(); });
+  AddCommand(*file, "&Scoring options...", [this] { m_menus->ScoringOptions(); });
+  AddCommand(*file, "Change &players...", [this] { m_menus->ChangePlayers(); })
+      ->setEnabled(m_core.engine->m_iTutorialStep == 0);
+  AddCommand(*file, "&Reset to defaults...", [this] { m_menus->ResetToDefaults(); });
+  file->addSeparator();
   AddCommand(*file, "&Check for a newer release...", [this] { CheckForNewerRelease(); });
+  AddCommand(*file, ("&About Five Hundred v" + ProgramVersion() + "...").c_str(), [this] { m_menus->About(); });
   AddCommand(*file, "E&xit", &TableCommands::Exit);
 }
 
@@ -283,10 +293,8 @@ void TableControls::FillTrickcardPopup(QMenu& menu) {
     m_core.trickcard->m_flgCombineBids = !m_core.trickcard->m_flgCombineBids;
     Repaint();
   });
-  AddCommand(menu, m_view.Settings().m_flgViewHashes ? "Show &numbers" : "Show &hashmarks", [this] {
-    m_view.Settings().m_flgViewHashes = !m_view.Settings().m_flgViewHashes;
-    Repaint();
-  });
+  AddCommand(menu, m_view.Settings().m_flgViewHashes ? "Show &numbers" : "Show &hashmarks",
+             [this] { m_menus->ToggleHashmarks(); });
 }
 
 void TableControls::FillScorecardPopup(QMenu& menu) {

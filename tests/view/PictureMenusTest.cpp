@@ -90,7 +90,7 @@ class PictureMenusTest : public TableFixture {
     host.MutableFolders().installedSystemWide = true;
     view->show();
   }
-  PictureMenus& Menus() { return view->Controls()->Menus(); }
+  PictureMenus& Menus() { return view->Controls()->PictureMenuSet(); }
   const DialogLook& Look() { return view->Controls()->Look(); }
 };
 

@@ -21,11 +21,13 @@
 #include "flow/Engine.h"
 #include "flow/Table.h"
 #include "players/Player.h"
+#include "players/ProgramVersion.h"
 #include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
 #include "view/InfoWindows.h"
+#include "view/PictureChooser.h"
 #include "view/TableControls.h"
 #include "view/ViewSwitches.h"
 
@@ -77,6 +79,12 @@ class PopupTest : public TableFixture {
     core.table->m_iSelected = kSelectNone;
     core.table->m_flgNotSelected = true;
     view->RefreshView();
+    // "New Game" asks for the game variation: the first one is taken.
+    QObject::connect(&m_chooserAnswer, &QTimer::timeout, [] {
+      if (auto* chooser = qobject_cast<frmSelect*>(QApplication::activeModalWidget()))
+        QTest::keyClick(chooser, Qt::Key_1);
+    });
+    m_chooserAnswer.start(kChooserAnswerMs);
   }
 
   const TableGeometry& geo() { return view->Geometry(); }
@@ -140,6 +148,9 @@ class PopupTest : public TableFixture {
   bool Said(const std::string& text) {
     return std::find(host.messages.begin(), host.messages.end(), text) != host.messages.end();
   }
+
+  static constexpr int kChooserAnswerMs = 10;
+  QTimer m_chooserAnswer;
 };
 
 // ---------------------------------------------------------------- opening
@@ -179,7 +190,9 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
         "Pr&actice", "Difficult&y", "&View", "&History", "H&elp", "-", "Cance&l"}},
       {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""},
        {"&New Game...", "Change &name/profile...", "&101 Intro Tutorial for 500...", "-", "&Load hands and score...",
-        "&Save hands and score...", "Print hands...", "-", "&Check for a newer release...", "E&xit"}},
+        "&Save hands and score...", "Print hands...", "-", "&General options...", "Ga&me options...",
+        "&Scoring options...", "Change &players...", "&Reset to defaults...", "-", "&Check for a newer release...",
+        "&About Five Hundred v" + ProgramVersion() + "...", "E&xit"}},
       {"practice", [this] { Key(Qt::Key_Escape); }, {"Pr&actice", ""},
        {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "Assi&gn cards...", "-", "&Partner's cards",
         "&All cards"}},
