@@ -8,7 +8,6 @@
 namespace fh {
 namespace {
 
-constexpr const char* kProgramTitle = "Five Hundred";
 constexpr const char* kSeparator = "|";
 
 std::string Menu(const char* title, std::initializer_list<std::string> items) {
