@@ -272,7 +272,7 @@ void TableInput::MouseDown(int x, int y, Button button) {
   // The hint bar.
   if (button == kLeft) {
     if (m_geo->menuBox.contains(x, y)) {
-      m_window.OpenPopup(TablePopup::Main, {x, y}, kNone, "");
+      m_window.ShowGameMenu();
       return;
     }
     if (m_geo->hintBox.contains(x, y)) {
@@ -491,7 +491,7 @@ bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
   if (m_commands.Shortcut(qtKey, mods)) return true;
   if (m_indicator.ClearSpecialPrompt()) m_window.Repaint();
   // Keys reach the table only while its window is the active one. Escape
-  // and Tab open the table's menu; the flow stands still while it is open.
+  // and Tab open the game menu; the flow stands still while it is open.
   if (qtKey == Qt::Key_Escape) {
     OpenMenuByKey();
     return false;
@@ -502,8 +502,7 @@ bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
 }
 
 void TableInput::OpenMenuByKey() {
-  if (!m_in) return;
-  m_window.OpenPopup(TablePopup::Main, {m_in->viewW / 2, m_in->viewH / 2}, kNone, "");
+  if (m_in) m_window.ShowGameMenu();
 }
 
 void TableInput::KeyPress(int qtKey) {

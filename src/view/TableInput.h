@@ -37,6 +37,8 @@ class TableInputWindow {
   // `defaultItem` names the item shown in bold.
   virtual void OpenPopup(TablePopup popup, QPoint at, int seat, const std::string& defaultItem) = 0;
   virtual void ToggleMaximized() = 0;
+  // The game menu (the pictures of New Game, Practice, Settings...).
+  virtual void ShowGameMenu() = 0;
 };
 
 // Keyboard modifiers as the input sees them.

@@ -134,7 +134,7 @@ class PopupTest : public TableFixture {
     return result;
   }
   PopupChoice FromMainPopup(const std::vector<std::string>& path) {
-    return Choose([this] { Key(Qt::Key_Escape); }, path);
+    return Choose([this] { Click(TableCentre(), Qt::RightButton); }, path);
   }
 
   // The four seats play their first cards; the trick goes to its winner.
@@ -155,7 +155,14 @@ class PopupTest : public TableFixture {
 
 // ---------------------------------------------------------------- opening
 
-TEST_F(PopupTest, MenuButtonEscapeTabAndTheRightButtonOpenTheMainPopup) {
+TEST_F(PopupTest, TheRightButtonOpensTheMainPopup) {
+  const PopupChoice choice = Choose([this] { Click(TableCentre(), Qt::RightButton); }, {"Cance&l"});
+  EXPECT_TRUE(choice.opened);
+  EXPECT_TRUE(choice.found);
+  EXPECT_NE(std::find(choice.captions.begin(), choice.captions.end(), "&View"), choice.captions.end());
+}
+
+TEST_F(PopupTest, MenuButtonEscapeAndTabOpenTheGameMenu) {
   struct Opener {
     const char* name;
     std::function<void()> open;
@@ -164,17 +171,22 @@ TEST_F(PopupTest, MenuButtonEscapeTabAndTheRightButtonOpenTheMainPopup) {
       {"Menu button", [this] { Click(Centre(geo().menuBox)); }},
       {"Escape", [this] { Key(Qt::Key_Escape); }},
       {"Tab", [this] { Key(Qt::Key_Tab); }},
-      {"right button", [this] { Click(TableCentre(), Qt::RightButton); }},
   };
+  m_chooserAnswer.stop();
   for (const Opener& opener : openers) {
     SCOPED_TRACE(opener.name);
-    const PopupChoice choice = Choose(opener.open, {"Cance&l"});
-    EXPECT_TRUE(choice.opened);
-    EXPECT_TRUE(choice.found);
-    EXPECT_NE(std::find(choice.captions.begin(), choice.captions.end(), "&View"), choice.captions.end());
+    QString title;
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, [&] {
+      if (auto* chooser = qobject_cast<frmSelect*>(QApplication::activeModalWidget())) {
+        title = chooser->windowTitle();
+        QTest::keyClick(chooser, Qt::Key_Escape);
+      }
+    });
+    close.start(kChooserAnswerMs);
+    opener.open();
+    EXPECT_EQ(title, "Game Menu");
   }
-  // The right button away from the hand offers South's play.
-  EXPECT_EQ(Choose([this] { Click(TableCentre(), Qt::RightButton); }, {}).defaultItem, "Play &recommended");
 }
 
 TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
@@ -185,27 +197,27 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
     std::vector<std::string> captions;
   };
   const Case cases[] = {
-      {"main", [this] { Key(Qt::Key_Escape); }, {},
+      {"main", [this] { Click(TableCentre(), Qt::RightButton); }, {},
        {"Play &recommended", "&Display hint", "&Undo play", "&Computer playout", "&Throw pie at...", "-", "&File",
         "Pr&actice", "Difficult&y", "&View", "&History", "H&elp", "-", "Cance&l"}},
-      {"file", [this] { Key(Qt::Key_Escape); }, {"&File", ""},
+      {"file", [this] { Click(TableCentre(), Qt::RightButton); }, {"&File", ""},
        {"&New Game...", "Change &name/profile...", "&101 Intro Tutorial for 500...", "-", "&Load hands and score...",
         "&Save hands and score...", "Print hands...", "-", "&General options...", "Ga&me options...",
         "&Scoring options...", "Change &players...", "&Reset to defaults...", "-", "&Check for a newer release...",
         "&About Five Hundred v" + ProgramVersion() + "...", "E&xit"}},
-      {"practice", [this] { Key(Qt::Key_Escape); }, {"Pr&actice", ""},
+      {"practice", [this] { Click(TableCentre(), Qt::RightButton); }, {"Pr&actice", ""},
        {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "Assi&gn cards...", "-", "&Partner's cards",
         "&All cards"}},
-      {"difficulty", [this] { Key(Qt::Key_Escape); }, {"Difficult&y", ""},
+      {"difficulty", [this] { Click(TableCentre(), Qt::RightButton); }, {"Difficult&y", ""},
        {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger", "&4 Master", "-", "&Random players"}},
-      {"view", [this] { Key(Qt::Key_Escape); }, {"&View", ""},
+      {"view", [this] { Click(TableCentre(), Qt::RightButton); }, {"&View", ""},
        {"&Prompt", "&Indicator", "S&corepad", "&Trickcard", "&Faces", "A&vatar", "Status bar", "-", "&Animations",
         "Shado&ws", "Dim i&nvalid cards", "Di&m player faces", "&Scale graphics", "Dec&k cut selection", "-",
         "&Refresh", "&Default size", "-", "Change &decks...", "Change &card faces...", "Change &tables..."}},
-      {"history", [this] { Key(Qt::Key_Escape); }, {"&History", ""},
+      {"history", [this] { Click(TableCentre(), Qt::RightButton); }, {"&History", ""},
        {"&Last trick", "Discard&ed cards", "&Game info summary", "Last ha&nd scoring", "&Statistics",
         "Sc&ore history", "-", "&Copy chat history", "Sa&ve chat history..."}},
-      {"help", [this] { Key(Qt::Key_Escape); }, {"H&elp", ""}, {"Report a &bug or bad play..."}},
+      {"help", [this] { Click(TableCentre(), Qt::RightButton); }, {"H&elp", ""}, {"Report a &bug or bad play..."}},
       {"South's hand", [this] { Click(SouthCard(), Qt::RightButton); }, {},
        {"Pop up valid plays", "Dim invalid cards", "Allow play ahead", "&Sort cards by..."}},
       {"sort orders", [this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", ""},
