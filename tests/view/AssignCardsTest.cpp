@@ -23,6 +23,7 @@
 #include "rules/Trickcard.h"
 #include "support/ScratchHome.h"
 #include "view/AssignCards.h"
+#include "view/TableLayout.h"
 
 namespace fh::test {
 namespace {
@@ -90,7 +91,9 @@ class AssignWindowTest : public TableFixture {
       if (inWindow) WhenWindowOpens(std::move(inWindow));
       item->trigger();
     });
-    QTest::keyClick(view.get(), Qt::Key_Escape);
+    // The right button opens the table's popup.
+    const QPoint tableCentre(view->Layout().viewW / 2, view->Geometry().faceY[kNorth] + view->Layout().frameH + 4);
+    QTest::mouseClick(view.get(), Qt::RightButton, Qt::NoModifier, tableCentre);
     QCoreApplication::processEvents();
     return chosen;
   }
