@@ -46,7 +46,7 @@ std::string SettingsMenu(const Core& core) {
 
 std::string HistoryMenu() {
   return Menu("History Menu", {"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Score History",
-                               std::string(kSeparator) + "Print Hands", "Save Game...", "Load Game..."});
+                               "Analyse This Hand", std::string(kSeparator) + "Print Hands", "Save Game...", "Load Game..."});
 }
 
 std::string PracticeMenu(const Core& core) {

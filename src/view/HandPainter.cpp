@@ -23,6 +23,11 @@ namespace fh {
 namespace {
 const QColor kNoTint(Qt::black);
 const QColor kDragTint(0, 192, 0);
+const QColor kTrickMarkRing(0, 0, 128);
+// The trick badge: at least this many pixels across, its number this share
+// of that.
+constexpr int kSmallestTrickMark = 14;
+constexpr double kTrickMarkTextShare = 0.6;
 }  // namespace
 
 QRect TableScene::CardCell(int card) const {
@@ -171,6 +176,7 @@ void TableScene::DrawCards(int seat) {
     int opacity = 255;
     if (dim && m_core.table && !m_core.table->IsValidPlay(slot, 0, false)) opacity = 170;
     DrawCard(*m_dest, card, x, y, true, tint, opacity);
+    DrawTrickMark(card, x, y);
   }
   if (hand.m_flgViewCards || m_settings.scoreWindowShown) {
     if (state != GameState::NewPass) DrawKitty(-1);
@@ -238,7 +244,29 @@ void TableScene::DrawSideHand(int seat) {
   // mirrored rows are drawn from their left end too.
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-  for (const Placed& p : placed) DrawCard(*m_dest, p.card, p.x, p.y, true, kNoTint, 255);
+  for (const Placed& p : placed) {
+    DrawCard(*m_dest, p.card, p.x, p.y, true, kNoTint, 255);
+    DrawTrickMark(p.card, p.x, p.y);
+  }
+}
+
+void TableScene::DrawTrickMark(int card, int x, int y) {
+  const auto mark = trickMarks.tricks.find(card);
+  if (mark == trickMarks.tricks.end() || !m_core.playfield) return;
+  if (trickMarks.round != m_core.playfield->GetRound() || trickMarks.played != m_core.playfield->PlayedCards()) return;
+  const int cy = m_core.deck->m_iCardY;
+  const int size = std::max(kSmallestTrickMark, cy / 4);
+  const QRect badge(x + 3, y + cy - size - 4, size, size);
+  QPainter painter(m_dest);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kTrickMarkRing, 2));
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(badge);
+  QFont font = Font(size * kTrickMarkTextShare, true);
+  font.setPixelSize(std::max(1, static_cast<int>(size * kTrickMarkTextShare)));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(badge, Qt::AlignCenter, QString::number(mark->second));
 }
 
 void TableScene::DrawKitty(int count) {

@@ -233,6 +233,9 @@ bool MenuActions::ItemClickedAction(const std::string& itemName) {
     commands.Statistics();
   } else if (name == "Score History") {
     commands.ScoreHistory();
+  } else if (name == "Analyse This Hand") {
+    HideDialog();
+    commands.AnalyseHand();
   } else if (name == "Game Info Summary") {
     HideDialog();
     commands.GameInfo();

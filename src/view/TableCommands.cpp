@@ -42,7 +42,7 @@ constexpr ShortcutKey kCtrlShortcuts[] = {
     {Qt::Key_L, &TableCommands::LastTrick}, {Qt::Key_Q, &TableCommands::Refresh},
     {Qt::Key_F, &TableCommands::DefaultSize}, {Qt::Key_G, &TableCommands::GameInfo},
     {Qt::Key_T, &TableCommands::Statistics}, {Qt::Key_M, &TableCommands::ScoreHistory},
-    {Qt::Key_W, &TableCommands::ReportBug},
+    {Qt::Key_W, &TableCommands::ReportBug}, {Qt::Key_A, &TableCommands::AnalyseHand},
 };
 }  // namespace
 
@@ -261,6 +261,8 @@ bool TableCommands::LastTrickAvailable() const {
 }
 
 void TableCommands::GameInfo() { m_window.ShowGameInfo(); }
+
+void TableCommands::AnalyseHand() { m_window.ShowHandAnalysis(); }
 
 void TableCommands::Statistics() { m_window.ShowStatistics(); }
 

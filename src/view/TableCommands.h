@@ -29,6 +29,8 @@ class TableCommandsWindow {
   virtual void ShowLastTrick() = 0;
   // The summary of the game's rules in its window over the table.
   virtual void ShowGameInfo() = 0;
+  // The hand with every card in view, worked out and shown over the table.
+  virtual void ShowHandAnalysis() = 0;
   // The record windows of the players and the game, and the profile dialog.
   virtual void ShowStatistics() = 0;
   virtual void ShowScoreHistory() = 0;
@@ -108,6 +110,8 @@ class TableCommands {
   void LastTrick();
   bool LastTrickAvailable() const;
   void GameInfo();
+  // "Analyse this hand".
+  void AnalyseHand();
   void Statistics();
   // The score history and the last hand's scoring once a hand is complete.
   void ScoreHistory();

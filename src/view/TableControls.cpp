@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "analysis/Solver.h"
 #include "flow/BugReport.h"
 #include "flow/Chat.h"
 #include "flow/Core.h"
@@ -22,6 +23,7 @@
 #include "view/AssignCards.h"
 #include "view/Balloons.h"
 #include "view/ChatPanel.h"
+#include "view/HandAnalysisWindow.h"
 #include "view/InfoWindows.h"
 #include "view/MenuActions.h"
 #include "view/ProfileWindow.h"
@@ -291,7 +293,7 @@ void TableControls::ShowProfileDialog() {
 
 HandScoreAnswer TableControls::ShowHandScore(const HandScoreNotice& notice) {
   frmScore window(Look(), &m_view);
-  window.Fill(notice);
+  window.Fill(WithParLine(notice));
   connect(&window, &frmScore::reportRequested, this, [this] { ReportBug(m_core); });
   m_score = &window;
   ExecOver(window, m_view);

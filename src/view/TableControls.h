@@ -21,10 +21,14 @@ class QMenu;
 
 namespace fh {
 
+namespace analysis {
+class Solver;
+}
 class Core;
 class frmDetails;
 class frmEditPers;
 class frmGameInfo;
+class frmHandAnalysis;
 class frmLast;
 class frmScore;
 class frmView;
@@ -74,6 +78,7 @@ class TableControls : public QObject,
   // The record windows, made when first shown (null before).
   frmLast* LastTrickWindow() const { return m_last.get(); }
   frmGameInfo* GameInfoWindow() const { return m_gameInfo.get(); }
+  frmHandAnalysis* HandAnalysisWindow() const { return m_analysis.get(); }
 
   // TableInputWindow
   void Repaint() override;
@@ -89,6 +94,7 @@ class TableControls : public QObject,
   void DefaultSize() override;
   void ShowLastTrick() override;
   void ShowGameInfo() override;
+  void ShowHandAnalysis() override;
   void ShowStatistics() override;
   void ShowScoreHistory() override;
   void ShowLastHandScoring() override;
@@ -129,6 +135,9 @@ class TableControls : public QObject,
   QAction* AddCommand(QMenu& menu, const char* caption, void (TableCommands::*command)());
   QAction* AddCommand(QMenu& menu, const char* caption, std::function<void()> run);
   void ThrowPieAt(int seat);
+  // The score window's lines with the hand's par result added (with best
+  // play and every card in view) when the hand was played.
+  HandScoreNotice WithParLine(const HandScoreNotice& notice);
   // A left click on the chat panel; false when the point is not on it.
   bool ChatClick(QPoint at);
 
@@ -140,6 +149,9 @@ class TableControls : public QObject,
   DialogLook m_look;
   std::unique_ptr<frmLast> m_last;
   std::unique_ptr<frmGameInfo> m_gameInfo;
+  std::unique_ptr<frmHandAnalysis> m_analysis;
+  // What the solver learnt stays for the next question on the same hand.
+  std::unique_ptr<analysis::Solver> m_solver;
   frmScore* m_score = nullptr;
   PictureSlot m_medal{"picMedal", MaskRule::None};
   PictureSlot m_trophy{"picTrophy", MaskRule::None};

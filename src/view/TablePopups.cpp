@@ -227,6 +227,7 @@ void TableControls::AddHistoryMenu(QMenu& menu) {
   AddCommand(*history, "&Last trick", &TableCommands::LastTrick);
   AddCommand(*history, "Discard&ed cards", &TableCommands::ShowPassed);
   AddCommand(*history, "&Game info summary", &TableCommands::GameInfo);
+  AddCommand(*history, "&Analyse this hand...", &TableCommands::AnalyseHand);
   AddCommand(*history, "Last ha&nd scoring", &TableCommands::LastHandScoring);
   AddCommand(*history, "&Statistics", &TableCommands::Statistics);
   AddCommand(*history, "Sc&ore history", &TableCommands::ScoreHistory);

@@ -117,6 +117,15 @@ class TableScene {
   int cardRoundness = 3;
   // South's hand slot being dragged in manual sort order, or kNone.
   int draggingSlot = kNone;
+  // "Analyse this hand": the tricks each legal card leads to, drawn on the
+  // cards while play stands where they were worked out (trick number and
+  // cards on the table).
+  struct TrickMarks {
+    int round = 0;
+    int played = kNone;
+    std::map<int, int> tricks;
+  };
+  TrickMarks trickMarks;
 
  private:
   bool InPlayoutGame() const;
@@ -129,6 +138,8 @@ class TableScene {
   QString BidLabel(int seat) const;
   int HandRaise(int slot, int card) const;
   bool IsHintedCard(int card) const;
+  // The analysis result of a card, drawn on its lower left corner.
+  void DrawTrickMark(int card, int x, int y);
 
   Core& m_core;
   TablePictures& m_pics;

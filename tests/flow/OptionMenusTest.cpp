@@ -83,7 +83,7 @@ TEST_F(OptionMenusTest, MenuSettingsShowTheCurrentOptions) {
   EXPECT_EQ(Items(ArtSettingsMenu())[4], "Animation Speed?: Faster");
   EXPECT_EQ(Items(HistoryMenu()),
             (std::vector<std::string>{"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Score History",
-                                      "Print Hands", "Save Game...", "Load Game..."}));
+                                      "Analyse This Hand", "Print Hands", "Save Game...", "Load Game..."}));
   EXPECT_EQ(Items(HelpMenu(core)),
             (std::vector<std::string>{"Five Hundred Tutorial", "Report a Bug or Bad Play...",
                                       "Check for a Newer Release", "About Five Hundred..."}));

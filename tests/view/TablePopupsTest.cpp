@@ -26,9 +26,11 @@
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
+#include "view/HandAnalysisWindow.h"
 #include "view/InfoWindows.h"
 #include "view/PictureChooser.h"
 #include "view/TableControls.h"
+#include "view/TableScene.h"
 #include "view/ViewSwitches.h"
 
 namespace fh::test {
@@ -215,8 +217,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
         "Shado&ws", "Dim i&nvalid cards", "Di&m player faces", "&Scale graphics", "Dec&k cut selection", "-",
         "&Refresh", "&Default size", "-", "Change &decks...", "Change &card faces...", "Change &tables..."}},
       {"history", [this] { Click(TableCentre(), Qt::RightButton); }, {"&History", ""},
-       {"&Last trick", "Discard&ed cards", "&Game info summary", "Last ha&nd scoring", "&Statistics",
-        "Sc&ore history", "-", "&Copy chat history", "Sa&ve chat history..."}},
+       {"&Last trick", "Discard&ed cards", "&Game info summary", "&Analyse this hand...", "Last ha&nd scoring",
+        "&Statistics", "Sc&ore history", "-", "&Copy chat history", "Sa&ve chat history..."}},
       {"help", [this] { Click(TableCentre(), Qt::RightButton); }, {"H&elp", ""}, {"Report a &bug or bad play..."}},
       {"South's hand", [this] { Click(SouthCard(), Qt::RightButton); }, {},
        {"Pop up valid plays", "Dim invalid cards", "Allow play ahead", "&Sort cards by..."}},
@@ -507,6 +509,42 @@ TEST_F(PopupTest, CtrlGShowsTheRulesOverTheTable) {
   rules.replace("\r\n", "\n");
   EXPECT_EQ(info->Summary(), rules);
   EXPECT_LE((info->geometry().center() - view->geometry().center()).manhattanLength(), 4);
+}
+
+TEST_F(PopupTest, CtrlAAnalysesTheHandAndMarksSouthsLegalCards) {
+  core.engine->m_GameState = GameState::NewHand;
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(view->Controls()->HandAnalysisWindow(), nullptr);
+  EXPECT_EQ(host.messages.size(), 1u) << "before the first lead the player is told why there is nothing to show";
+
+  // West made 6 Hearts and laid the kitty away again; South leads.
+  core.engine->m_GameState = GameState::NewTrick;
+  core.hand->SaveDealtHands();
+  for (int slot = 0; slot < core.hand->GetKittySize(); ++slot)
+    core.hand->SetCardPassed(kWest, slot, core.hand->GetKittyCard(slot));
+  core.trickcard->SetBid(kWest, core.trickcard->CalcBidValue(6, kHearts));
+  view->RefreshView();
+  const QImage unmarked = view->View().copy();
+  Key(Qt::Key_A, Qt::ControlModifier);
+  const frmHandAnalysis* window = view->Controls()->HandAnalysisWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->Text().contains(QString::fromStdString("the maker, " + core.player->GetName(kWest))));
+  std::set<int> marked, held;
+  for (const auto& [card, tricks] : view->Scene()->trickMarks.tricks) marked.insert(card);
+  for (int slot = 0; slot < clsHand::kMaxCardsInHand; ++slot)
+    if (core.hand->GetCard(kSouth, slot) != kNoCard) held.insert(core.hand->GetCard(kSouth, slot));
+  EXPECT_EQ(marked, held) << "South leads: every card is legal and marked";
+  view->RefreshView();
+  EXPECT_NE(view->View(), unmarked) << "the tricks are drawn on the cards";
+
+  // Once a card is played the marks belong to a position that is gone.
+  core.playfield->AddCard(kSouth, core.hand->GetCard(kSouth, 0));
+  view->RefreshView();
+  const QImage afterPlay = view->View().copy();
+  view->Scene()->trickMarks = {};
+  view->RefreshView();
+  EXPECT_EQ(view->View(), afterPlay);
 }
 
 // ---------------------------------------------------------------- refusals

@@ -54,6 +54,7 @@ PrintOutcome HeadlessHost::PrintPages(const PrintJob& job) {
 
 HandScoreAnswer HeadlessHost::ShowHandScore(const HandScoreNotice& notice) {
   handScores.push_back(notice);
+  if (onHandScore) onHandScore();
   if (handScoreAnswers.empty()) return HandScoreAnswer::Continue;
   const HandScoreAnswer answer = handScoreAnswers.front();
   handScoreAnswers.pop_front();

@@ -48,6 +48,8 @@ class HeadlessHost : public Host {
 
   // Script and record.
   std::function<void()> onPump;
+  // Called as a score window opens, before its answer is taken.
+  std::function<void()> onHandScore;
   std::deque<int> messageAnswers;
   std::deque<std::string> inputAnswers;
   std::deque<std::string> fileAnswers;
