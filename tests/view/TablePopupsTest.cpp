@@ -29,6 +29,7 @@
 #include "view/HandAnalysisWindow.h"
 #include "view/InfoWindows.h"
 #include "view/PictureChooser.h"
+#include "view/ScoreWindow.h"
 #include "view/TableControls.h"
 #include "view/TableScene.h"
 #include "view/ViewSwitches.h"
@@ -537,6 +538,17 @@ TEST_F(PopupTest, CtrlAAnalysesTheHandAndMarksSouthsLegalCards) {
   EXPECT_EQ(marked, held) << "South leads: every card is legal and marked";
   view->RefreshView();
   EXPECT_NE(view->View(), unmarked) << "the tricks are drawn on the cards";
+
+  // The score window adds the par of the hand to the scoring's lines.
+  QString scored;
+  QTimer::singleShot(0, [&scored] {
+    if (auto* score = qobject_cast<frmScore*>(QApplication::activeModalWidget())) {
+      scored = score->Text();
+      QTest::keyClick(score, Qt::Key_Return);
+    }
+  });
+  view->Controls()->ShowHandScore(HandScoreNotice{"Scoring results for hand #1", {"West made 6 Hearts."}, false});
+  EXPECT_TRUE(scored.startsWith("West made 6 Hearts.\nWith best play the maker, ")) << scored.toStdString();
 
   // Once a card is played the marks belong to a position that is gone.
   core.playfield->AddCard(kSouth, core.hand->GetCard(kSouth, 0));
