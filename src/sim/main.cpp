@@ -28,6 +28,7 @@
 #include "players/Player.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
+#include "sim/Duplicate.h"
 #include "sim/HandAnalysis.h"
 #include "sim/HandRecorder.h"
 #include "sim/Resume.h"
@@ -49,6 +50,7 @@ struct Options {
   std::string optionString;  // applied after the variation
   std::string resume;        // a saved game to play on first
   bool analyse = false;      // double-dummy figures in the log and the summary
+  bool duplicate = false;    // each game once per seating on the same deals
 };
 
 // A one-line complaint about an option, and the exit status for it.
@@ -60,7 +62,7 @@ int BadOption(const std::string& option, const std::string& why) {
 void Usage() {
   std::cout << "usage: " << kProgram
             << " [--resume FILE] [--games N] [--seed S] [--variation V] [--options STRING] [--players S,W,N,E]"
-               " [--log FILE] [--analyse]\n"
+               " [--log FILE] [--analyse] [--duplicate]\n"
                "  --resume FILE      play the saved game in FILE on to its end first; --games then\n"
                "                     counts the games after it (default none). The saved game keeps\n"
                "                     the rules it was saved with: --variation and --options are\n"
@@ -76,7 +78,11 @@ void Usage() {
                "  --analyse          solve every played hand with all cards in view: the log gives the\n"
                "                     maker's tricks after the exchange (dd_tricks) and, per play, the\n"
                "                     tricks the player's side could still take before and after it\n"
-               "                     (dd); the summary gives the tricks lost to mistakes per hand\n";
+               "                     (dd); the summary gives the tricks lost to mistakes per hand\n"
+               "  --duplicate        play each game twice on the same deals with the partnerships\n"
+               "                     swapped (with three players, three times with the players moved\n"
+               "                     round the table); the deals come from their own stream, and the\n"
+               "                     summary gives each side's edge with a 95% confidence interval\n";
 }
 
 // A whole text that is a decimal number (with an optional sign).
@@ -106,6 +112,10 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
     }
     if (option == "--analyse") {
       options.analyse = true;
+      continue;
+    }
+    if (option == "--duplicate") {
+      options.duplicate = true;
       continue;
     }
     if (option != "--games" && option != "--seed" && option != "--variation" && option != "--options" &&
@@ -284,6 +294,8 @@ int main(int argc, char** argv) {
   }
   // The saved game is tried before the log is opened: a file that cannot
   // be loaded leaves nothing behind.
+  if (!options.resume.empty() && options.duplicate)
+    return BadOption("--duplicate", "a resumed game cannot be played again on its deals");
   sim::Resumable resumable;
   if (!options.resume.empty()) {
     resumable = sim::ReadResumable(options.resume, options.variation, options.optionString);
@@ -303,9 +315,12 @@ int main(int argc, char** argv) {
   core.scorecard->SetVariation(options.variation, false);
   core.opts->SetOptsString(options.optionString);
   // South is a computer seat too: it decides with the coach's personality.
-  core.player->SetPosition(0, "Simulator");
-  core.table->m_iHelpStyle = pers[0];
-  for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(pers[seat]));
+  const auto seatPlayers = [&core](const std::array<int, kSeatCount>& seating) {
+    core.player->SetPosition(0, "Simulator");
+    core.table->m_iHelpStyle = seating[0];
+    for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(seating[seat]));
+  };
+  seatPlayers(pers);
   core.deck->SeedRandom(options.seed, host.TickCount());
   core.deck->SeedGeneralRandom(static_cast<unsigned>(options.seed));
   core.ai->SeedRandom(static_cast<unsigned>(options.seed));
@@ -326,8 +341,20 @@ int main(int argc, char** argv) {
   Mistakes mistakes;
   std::optional<analysis::Solver> solver;
   if (options.analyse) solver.emplace();
+  std::vector<Seat> playing;
+  std::array<std::string, kSeatCount> names;
+  for (Seat seat = kSouth; seat < kSeatCount; ++seat) {
+    names[seat] = core.bot->GetName(pers[seat]);
+    if (!core.player->IsNotPlaying(seat)) playing.push_back(seat);
+  }
+  sim::DuplicateTally duplicate(core.scorecard->m_flgIsTeams, playing, names);
+  const int seatings = options.duplicate ? duplicate.Seatings() : 1;
+  int seating = 0;
+  long dealGame = 0;
+  int dealInGame = 0;
   host.onRecord = [&](const sim::HandRecord& record) {
     summary.Add(record);
+    if (options.duplicate) duplicate.AddHand(seating, record);
     std::optional<sim::HandAnalysis> dd;
     if (solver) {
       const clsScorecard& rules = *core.scorecard;
@@ -342,6 +369,8 @@ int main(int argc, char** argv) {
   std::string resumeError;
   bool resumePending = resumable.game.has_value();
   host.onDeal = [&] {
+    // Each deal of a game from its own seed, the same in every seating.
+    if (options.duplicate) core.deck->SeedRandom(sim::DuplicateDealSeed(options.seed, dealGame, ++dealInGame), 0);
     if (!resumePending) return true;
     resumePending = false;
     bool handInProgress = false;
@@ -352,7 +381,15 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   long games = 0;
-  for (long game = 1; game <= gamesToPlay; ++game) {
+  for (long game = 1; game <= gamesToPlay * seatings; ++game) {
+    if (options.duplicate) {
+      // Every seating of a game starts from the same dealer and deals.
+      seating = static_cast<int>((game - 1) % seatings);
+      dealGame = (game - 1) / seatings + 1;
+      dealInGame = 0;
+      seatPlayers(sim::SeatingFor(pers, playing, seating));
+      core.player->SetDealer(playing.back());
+    }
     host.SetGame(static_cast<int>(game));
     core.engine->NewGame();
     if (!resumeError.empty()) {
@@ -369,9 +406,14 @@ int main(int argc, char** argv) {
     const std::string side =
         winner == kSideNorthSouth ? "NS" : winner == kSideWestEast ? "WE" : GetSeatName(winner).substr(0, 1);
     ++summary.wins[side];
+    if (options.duplicate) {
+      duplicate.AddGameWon(seating, winner);
+      if (seating == seatings - 1) duplicate.EndGame();
+    }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PrintSummary(summary, games, seconds, core.scorecard->m_flgIsTeams);
+  if (options.duplicate) duplicate.Print(stdout);
   if (options.analyse) {
     std::array<std::string, kSeatCount> personalities;
     for (int seat = 0; seat < kSeatCount; ++seat) personalities[seat] = core.bot->GetName(pers[seat]);
