@@ -161,6 +161,28 @@ TEST_F(PlayerWindows, TheChooserGroupsTheCharactersByTheirBiographies) {
 
 // ---------------------------------------------------------------- the details
 
+// South's own details are his profile; the tutorial keeps the players.
+TEST_F(PlayerWindows, SouthsFaceOpensThePlayersProfileOutsideTheTutorial) {
+  core.player->SetMyOfflineName("Tester");
+  const Box face = view->Geometry().FaceBox(kSouth, view->Layout());
+  const QPoint centre((face.left + face.right) / 2, (face.top + face.bottom) / 2);
+  for (const int tutorialStep : {0, 1}) {
+    SCOPED_TRACE(tutorialStep);
+    core.engine->m_iTutorialStep = tutorialStep;
+    std::string opened;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened = modal->windowTitle().toStdString();
+        QTest::keyClick(modal, Qt::Key_Escape);
+      }
+    });
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, tutorialStep == 0 ? "Player profile information for Tester" : "");
+  }
+  core.engine->m_iTutorialStep = 0;
+}
+
 TEST_F(PlayerWindows, TheDetailsShowTheSeatsPlayingStyle) {
   std::string caption, linkLabel, linkText;
   std::vector<std::string> rows;

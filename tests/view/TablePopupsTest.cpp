@@ -226,8 +226,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
       {"trick card", [this] { Click(Trickcard()); }, {},
        {"Show &last trick...", "-", "&Combine bids", "Show &hashmarks"}},
       {"score pad", [this] { Click(ScorePad(5)); }, {},
-       {"Show Details for " + core.player->GetName(kSouth), "Show &last trick...", "Show &game summary...", "Show &discarded cards...", "-",
-        "Show &last hand scoring...", "Show &score history..."}},
+       {"Show Details for " + core.player->GetName(kSouth), "Show &last trick...", "Show &game summary...",
+        "Show &discarded cards...", "-", "Show &last hand scoring...", "Show &score history..."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
