@@ -99,6 +99,14 @@ TEST_F(RecordWindows, TheScoreWindowsSecondRowPlaysTheHandAgainOrGoesBack) {
   EXPECT_TRUE(window.OtherRowShown());
   EXPECT_TRUE(Button(window, "butPlayAgain")->isVisible());
   EXPECT_FALSE(Button(window, "butOther")->isVisible());
+  // The second row's four buttons stand apart inside the window.
+  const char* row[] = {"butContinue", "butViewPlays", "butReport", "butPlayAgain"};
+  for (size_t i = 0; i < std::size(row); ++i) {
+    EXPECT_TRUE(window.rect().contains(Button(window, row[i])->geometry())) << row[i];
+    if (i > 0) {
+      EXPECT_LT(Button(window, row[i - 1])->geometry().right(), Button(window, row[i])->x()) << row[i];
+    }
+  }
   // "&Cancel" brings back the first row; the window stays.
   Click(window, "butContinue");
   EXPECT_FALSE(window.OtherRowShown());
