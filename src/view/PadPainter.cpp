@@ -11,6 +11,7 @@
 #include "players/Player.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
+#include "view/ScorePadRows.h"
 #include "view/TableScene.h"
 #include "view/ViewScale.h"
 
@@ -18,25 +19,6 @@ namespace fh {
 
 namespace {
 int S(double v, float s) { return static_cast<int>(v * s + 0.5); }
-
-// The seats of a pad's rows with their tops: partners side by side in a team
-// game, else the seats in play in order.
-std::vector<std::pair<int, int>> PadRows(const Core& core, float s) {
-  std::vector<std::pair<int, int>> rows;
-  const bool teams = core.scorecard && core.scorecard->m_flgIsTeams;
-  if (teams) {
-    const int order[4] = {0, 2, 1, 3};
-    for (int i = 0; i < 4; ++i) rows.push_back({order[i], S(30 + 18 * i, s)});
-    return rows;
-  }
-  int line = 0;
-  for (int seat = 0; seat < 4; ++seat) {
-    if (core.player && core.player->IsNotPlaying(seat)) continue;
-    rows.push_back({seat, S(30 + 18 * line, s)});
-    ++line;
-  }
-  return rows;
-}
 }  // namespace
 
 void TableScene::DrawTrickcard() {
@@ -61,7 +43,7 @@ void TableScene::DrawTrickcard() {
                    Qt::AlignLeft | Qt::AlignVCenter, "Made");
   const int maker = tc.GetMaker();
   const bool combine = teams && playing && tc.m_flgCombineBids && !m_settings.combineBidsTimerRunning;
-  for (const auto& [seat, rowTop] : PadRows(m_core, s)) {
+  for (const auto& [seat, rowTop] : ScorePadRows(m_core, s)) {
     const int y = top + rowTop;
     const QRect row(left, y - lineH / 2, SlotWidth(m_pics.trickcard), lineH);
     // The name in the colour of its side's contract.
@@ -181,7 +163,7 @@ void TableScene::DrawScorepad() {
                      Qt::AlignCenter, "Score");
     const int scoreRight = left + padW - S(12, s);
     const int nameW = scoreRight - S(44, s) - (left + S(8, s));
-    const auto rows = PadRows(m_core, s);
+    const auto rows = ScorePadRows(m_core, s);
     for (const auto& [seat, rowTop] : rows) {
       painter.setPen(kNavy);
       painter.drawText(QRect(left + S(8, s), top + rowTop - lineH / 2, nameW, lineH),

@@ -13,6 +13,7 @@
 #include "media/CustomFaces.h"
 #include "media/FileSearch.h"
 #include "media/Pictures.h"
+#include "media/TauntCopies.h"
 #include "platform/core/Host.h"
 #include "platform/core/TextUtil.h"
 #include "players/Player.h"
@@ -55,10 +56,12 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
-frmEditPers::frmEditPers(Core& core, FileSearch& search, const QImage& frame, const DialogLook& look, QWidget* parent)
+frmEditPers::frmEditPers(Core& core, FileSearch& search, SoundManager* sounds, const QImage& frame,
+                         const DialogLook& look, QWidget* parent)
     : SkinnedDialog(look, parent),
       m_core(core),
       m_search(search),
+      m_sounds(sounds),
       m_frame(frame),
       m_name(this),
       m_picture(this),
@@ -168,8 +171,10 @@ void frmEditPers::Ok() {
   edit.typedName = m_name.text().toStdString();
   for (size_t i = 0; i < kTraits.size(); ++i) edit.levels[i] = m_levels[i]->currentIndex();
   if (CanRenamePersonality(m_core, m_seat)) {
-    // The faces go under the name the personality will carry.
+    // The faces go under the name the personality will carry, and its
+    // taunts follow it there.
     const std::string name = PersonalityNameFrom(edit.typedName);
+    if (m_sounds) CopyTaunts(*m_sounds, m_core.bot->GetName(m_pers), name);
     StoreCustomFace(m_search, name, m_facePath, false);
     StoreCustomFace(m_search, name, m_happyPath, true);
   }

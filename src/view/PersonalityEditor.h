@@ -17,11 +17,14 @@ namespace fh {
 
 class Core;
 class FileSearch;
+class SoundManager;
 
 class frmEditPers : public SkinnedDialog {
   Q_OBJECT
  public:
-  frmEditPers(Core& core, FileSearch& search, const QImage& frame, const DialogLook& look, QWidget* parent = nullptr);
+  // `sounds` (when there is one) carries a renamed personality's taunts over.
+  frmEditPers(Core& core, FileSearch& search, SoundManager* sounds, const QImage& frame, const DialogLook& look,
+              QWidget* parent = nullptr);
 
   // Fills the editor for the personality of a seat and centres it over `over`.
   void Edit(int seat, const QWidget* over);
@@ -53,6 +56,7 @@ class frmEditPers : public SkinnedDialog {
 
   Core& m_core;
   FileSearch& m_search;
+  SoundManager* m_sounds;
   QImage m_frame;
   QLineEdit m_name;
   QLineEdit m_picture;

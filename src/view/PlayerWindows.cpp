@@ -32,8 +32,13 @@ void TableControls::ChangePlayer(int seat) {
 }
 
 void TableControls::ShowPlayerDetails(int seat) {
-  if (!IsComputerSeat(seat) || !m_view.Skins() || !m_view.Scene()) return;
-  if (m_core.player->GetStyle(seat) == kStyleTakenOver) return;
+  if (seat < kSouth || seat >= kSeatCount || m_core.player->GetStyle(seat) == kStyleTakenOver) return;
+  // South's details are the player's own profile.
+  if (seat == kSouth) {
+    ShowProfileDialog();
+    return;
+  }
+  if (!m_view.Skins() || !m_view.Scene()) return;
   if (!m_details) {
     const QSize frame = m_view.Skins()->pictures.frame.image.size();
     m_details = std::make_unique<frmDetails>(m_core, *m_view.Scene(), frame, Look(), &m_view);
@@ -58,7 +63,8 @@ void TableControls::EditPersonality(int seat) {
   if (!IsComputerSeat(seat) || !m_view.Skins()) return;
   SkinManager& skins = *m_view.Skins();
   if (!m_editor) {
-    m_editor = std::make_unique<frmEditPers>(m_core, skins.search, skins.pictures.frame.image, Look(), &m_view);
+    m_editor = std::make_unique<frmEditPers>(m_core, skins.search, m_view.Sounds(), skins.pictures.frame.image, Look(),
+                                             &m_view);
     connect(m_editor.get(), &frmEditPers::saved, this, [this] {
       if (m_view.Scene()) m_view.Scene()->ClearFaceCache();
       Repaint();

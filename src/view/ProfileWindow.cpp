@@ -2,13 +2,18 @@
 
 #include <QLineEdit>
 
+#include "ai/Bot.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Profiles.h"
+#include "media/CustomFaces.h"
+#include "media/SkinManager.h"
 #include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
 #include "players/Player.h"
 #include "players/Profiles.h"
 #include "view/DialogText.h"
+#include "view/PlayerChooser.h"
 
 namespace fh {
 
@@ -24,16 +29,22 @@ constexpr const char* kSomewhere = "Somewhere out there";
 constexpr const char* kOldSomewhere = "Someplace, USA?";
 // An empty name at the first game of a run plays as the guest.
 constexpr const char* kGuest = "Guest";
+constexpr const char* kNameBeforePicture = "Please enter your player name before selecting a picture";
+// The player's picture name while he shows a face of his own.
+constexpr const char* kOwnFace = "<custom>";
+constexpr int kRows = 4;
 
 std::string Std(const QString& text) { return text.toStdString(); }
 }  // namespace
 
-frmProfile::frmProfile(Core& core, const DialogLook& look, QWidget* parent)
+frmProfile::frmProfile(Core& core, const DialogLook& look, SkinManager* skins, QWidget* parent)
     : SkinnedDialog(look, parent),
       m_core(core),
+      m_skins(skins),
       m_names(this),
       m_from(this),
       m_info(this),
+      m_face(*look.buttons, this),
       m_ok(*look.buttons, this),
       m_cancel(*look.buttons, this),
       m_delete(*look.buttons, this) {
@@ -43,12 +54,19 @@ frmProfile::frmProfile(Core& core, const DialogLook& look, QWidget* parent)
   m_info.setObjectName("txtInfo");
   m_names.setEditable(true);
   m_names.setInsertPolicy(QComboBox::NoInsert);
-  const char* labels[] = {"Player name:", "Playing from:", "Info:"};
-  QWidget* fields[] = {&m_names, &m_from, &m_info};
-  for (int row = 0; row < 3; ++row) {
+  m_face.setObjectName("butChangeFace");
+  MakeBrassButton(*look.buttons, m_face, "Change Face...", kButtonSize);
+  connect(&m_face, &QAbstractButton::clicked, this, &frmProfile::ChangeFace);
+  const char* labels[kRows] = {"Player name:", "Playing from:", "Info:", "Picture:"};
+  QWidget* fields[kRows] = {&m_names, &m_from, &m_info, &m_face};
+  for (int row = 0; row < kRows; ++row) {
     const int y = TopEdge() + kMargin + row * kRowHeight;
     AddDialogLabel(*this, labels[row], kTextPoints, true)->setGeometry(LeftEdge() + kMargin, y, kLabelWidth, 24);
-    fields[row]->setGeometry(LeftEdge() + kMargin + kLabelWidth, y, kFieldWidth, 24);
+    // The button keeps the size of its picture.
+    if (fields[row] == &m_face)
+      m_face.move(LeftEdge() + kMargin + kLabelWidth, y);
+    else
+      fields[row]->setGeometry(LeftEdge() + kMargin + kLabelWidth, y, kFieldWidth, 24);
   }
   m_ok.setObjectName("butOK");
   m_cancel.setObjectName("butCancel");
@@ -62,10 +80,12 @@ frmProfile::frmProfile(Core& core, const DialogLook& look, QWidget* parent)
   connect(&m_names, &QComboBox::textActivated, this, &frmProfile::ChooseName);
   connect(m_names.lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseName(m_names.currentText()); });
   const int width = LeftEdge() + 2 * kMargin + kLabelWidth + kFieldWidth + RightEdge();
-  const int buttonsTop = TopEdge() + kMargin + 3 * kRowHeight + kMargin;
+  const int buttonsTop = m_face.y() + m_face.height() + kMargin;
   resize(width, buttonsTop + m_ok.height() + kMargin + BottomEdge());
   SpreadButtons({&m_ok, &m_cancel, &m_delete}, width, buttonsTop);
 }
+
+frmProfile::~frmProfile() = default;
 
 void frmProfile::Fill() {
   const std::string current = m_core.player->GetMyOfflineName();
@@ -73,6 +93,8 @@ void frmProfile::Fill() {
   for (const std::string& name : KnownProfiles(m_core.host.Settings(), current))
     m_names.addItem(QString::fromStdString(name));
   m_chosen.clear();
+  m_portrait = m_core.player->GetPicture(kSouth);
+  m_picName = m_core.player->GetSouthPicName();
   m_names.setCurrentIndex(0);
   ChooseName(QString::fromStdString(current));
 }
@@ -95,6 +117,10 @@ void frmProfile::ChooseName(const QString& typed) {
   if (from == kOldSomewhere) from = kSomewhere;
   m_from.setText(QString::fromStdString(from));
   m_info.setText(known ? QString::fromStdString(store.GetSetting(kProfileSection, who + "-Info")) : QString());
+  if (known) {
+    m_portrait = static_cast<int>(ToLong(store.GetSetting(kProfileSection, who + "-Picture")));
+    m_picName = store.GetSetting(kProfileSection, who + "-PicName", m_picName);
+  }
   setWindowTitle("Player profile information for " + name);
   update();
 }
@@ -105,9 +131,13 @@ void frmProfile::Confirm() {
   std::string name = Std(m_chosen);
   if (name.empty() && m_core.engine->m_flgFirstGame) name = kGuest;
   if (!ChangeProfile(m_core, name)) return;
+  // Loading the player's identity brought back the picture stored with it.
+  pl.SetSouthPicName(m_picName);
   pl.SetMyProfileInfo(pl.GetMyOfflineName(), Std(m_from.text()), Std(m_info.text()), pl.GetRating(kSouth),
-                      pl.GetPicture(kSouth));
+                      m_portrait);
   pl.SaveProfileInfo();
+  // A character's face replaces the one the player had of his own.
+  if (m_portrait != PersonalityTable::kCustom && m_skins) RemoveProfileFace(m_skins->search, pl.GetMyOfflineName());
   accept();
 }
 
@@ -119,6 +149,33 @@ void frmProfile::Delete() {
   m_chosen.clear();
   m_names.setCurrentIndex(0);
   ChooseName(m_names.currentText());
+}
+
+void frmProfile::ChangeFace() {
+  ChooseName(m_names.currentText());
+  const std::string name = Std(m_chosen);
+  if (name.empty()) {
+    m_core.engine->ShowMessage(kNameBeforePicture);
+    return;
+  }
+  if (!m_skins) return;
+  if (!m_chooser)
+    m_chooser = std::make_unique<frmPlayerSelection>(m_core, m_skins->search, m_skins->pictures.frame.image, m_look,
+                                                     this);
+  m_chooser->SetPosition(kSouth, name);
+  m_chooser->move(geometry().center() - QPoint(m_chooser->width() / 2, m_chooser->height() / 2));
+  m_chooser->exec();
+  const std::string face = m_chooser->GetSelectedName();
+  if (face.empty()) return;
+  const int character = m_core.bot->FindPerson(face);
+  if (character != kNone) {
+    m_portrait = character;
+  } else {
+    StoreProfileFace(m_skins->search, name, m_skins->search.FindFacePicture(face));
+    m_portrait = PersonalityTable::kCustom;
+  }
+  m_picName = face == name ? kOwnFace : face;
+  m_core.player->SetSouthPicName(m_picName);
 }
 
 }  // namespace fh

@@ -1,11 +1,14 @@
 #pragma once
 // The profile dialog (`frmProfile`): the known players in a list that also
 // takes a new name, where the chosen player plays from and a few words
-// about him, "OK" (switch to that player), "Cancel" and "&Delete" (another
-// player's profile). Refusals come from the profile operations as messages
-// and leave the dialog open.
+// about him, his picture ("Change Face..." opens the face chooser), "OK"
+// (switch to that player), "Cancel" and "&Delete" (another player's
+// profile). Refusals come from the profile operations as messages and leave
+// the dialog open.
 #include <QComboBox>
 #include <QLineEdit>
+#include <memory>
+#include <string>
 
 #include "view/BrassButton.h"
 #include "view/DialogFrame.h"
@@ -13,11 +16,15 @@
 namespace fh {
 
 class Core;
+class SkinManager;
+class frmPlayerSelection;
 
 class frmProfile : public SkinnedDialog {
   Q_OBJECT
  public:
-  frmProfile(Core& core, const DialogLook& look, QWidget* parent = nullptr);
+  // `skins` gives the face chooser its faces; without it no face is chosen.
+  frmProfile(Core& core, const DialogLook& look, SkinManager* skins, QWidget* parent = nullptr);
+  ~frmProfile() override;
 
   // Lists the known players with the current one chosen.
   void Fill();
@@ -28,16 +35,27 @@ class frmProfile : public SkinnedDialog {
   QComboBox& Names() { return m_names; }
   QLineEdit& From() { return m_from; }
   QLineEdit& Info() { return m_info; }
+  // The portrait the player is to have: a built-in character's number, or
+  // 8 for a face of his own.
+  int Portrait() const { return m_portrait; }
+  // "Change Face...": the face chooser for the player named in the dialog.
+  void ChangeFace();
 
  private:
   void Confirm();
   void Delete();
 
   Core& m_core;
+  SkinManager* m_skins;
   QComboBox m_names;
   QLineEdit m_from, m_info;
+  BrassButton m_face;
   BrassButton m_ok, m_cancel, m_delete;
   QString m_chosen;
+  int m_portrait = 0;
+  std::string m_picName;
+  // Kept between uses: its grid is built once per skin.
+  std::unique_ptr<frmPlayerSelection> m_chooser;
 };
 
 }  // namespace fh

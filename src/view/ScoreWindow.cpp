@@ -19,15 +19,18 @@ frmScore::frmScore(const DialogLook& look, QWidget* parent)
       m_text(AddDialogLabel(*this, "", kTextPoints, true)),
       m_first(*look.buttons, this),
       m_other(*look.buttons, this),
+      m_viewPlays(*look.buttons, this),
       m_report(*look.buttons, this),
       m_playAgain(*look.buttons, this) {
   setModal(true);
   m_first.setObjectName("butContinue");
   m_other.setObjectName("butOther");
+  m_viewPlays.setObjectName("butViewPlays");
   m_report.setObjectName("butReport");
   m_playAgain.setObjectName("butPlayAgain");
   MakeBrassButton(*look.buttons, m_first, "&Continue", kButtonSize);
   MakeBrassButton(*look.buttons, m_other, "&Other", kButtonSize);
+  MakeBrassButton(*look.buttons, m_viewPlays, "&View plays", kButtonSize);
   MakeBrassButton(*look.buttons, m_report, "&Report", kButtonSize);
   MakeBrassButton(*look.buttons, m_playAgain, "Rebid/&Play", kButtonSize);
   connect(&m_first, &QAbstractButton::clicked, this, [this] {
@@ -37,6 +40,7 @@ frmScore::frmScore(const DialogLook& look, QWidget* parent)
       Finish(HandScoreAnswer::Continue);
   });
   connect(&m_other, &QAbstractButton::clicked, this, [this] { ShowRow(true); });
+  connect(&m_viewPlays, &QAbstractButton::clicked, this, &frmScore::viewPlaysRequested);
   connect(&m_report, &QAbstractButton::clicked, this, [this] {
     emit reportRequested();
     ShowRow(false);
@@ -73,9 +77,10 @@ void frmScore::ShowRow(bool other) {
   m_otherRow = other;
   MakeBrassButton(*m_look.buttons, m_first, other ? "&Cancel" : "&Continue", kButtonSize);
   m_other.setVisible(!other);
+  m_viewPlays.setVisible(other);
   m_report.setVisible(other);
   m_playAgain.setVisible(other);
-  SpreadButtons({&m_first, &m_other, &m_report, &m_playAgain}, width(),
+  SpreadButtons({&m_first, &m_other, &m_viewPlays, &m_report, &m_playAgain}, width(),
                 height() - BottomEdge() - kMargin - m_first.height());
   update();
 }
@@ -100,6 +105,9 @@ void frmScore::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_O:
       if (!m_otherRow) m_other.click();
+      break;
+    case Qt::Key_V:
+      if (m_otherRow) m_viewPlays.click();
       break;
     case Qt::Key_R:
       if (m_otherRow) m_report.click();

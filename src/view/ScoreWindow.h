@@ -1,7 +1,7 @@
 #pragma once
 // The score window (`frmScore`) shown after every hand: the scoring's
 // result lines with "&Continue" and "&Other". "&Other" brings the second
-// row: "&Report" (a bug report of the hand, after which the first row comes
+// row: "&View plays" (the tricks of the hand), "&Report" (a bug report of the hand, after which the first row comes
 // back), "Rebid/&Play" (the same hand again, when allowed) and "&Cancel",
 // which brings back the first.
 #include <QLabel>
@@ -28,6 +28,7 @@ class frmScore : public SkinnedDialog {
 
  signals:
   void reportRequested();
+  void viewPlaysRequested();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -39,6 +40,7 @@ class frmScore : public SkinnedDialog {
   QLabel* m_text;
   BrassButton m_first;  // "&Continue", or "&Cancel" in the second row
   BrassButton m_other;
+  BrassButton m_viewPlays;
   BrassButton m_report;
   BrassButton m_playAgain;
   bool m_otherRow = false;

@@ -33,6 +33,7 @@
 #include "view/WinnerWindow.h"
 #include "view/PersonalityEditor.h"
 #include "view/PictureMenus.h"
+#include "view/HandPlaysWindow.h"
 #include "view/PlayerDetails.h"
 #include "view/TablePictures.h"
 #include "view/TableWindow.h"
@@ -281,24 +282,39 @@ void TableControls::ShowLastHandScoring() {
   HandScoreNotice notice;
   notice.title = "Scoring results for the previous hand";
   for (int line = 0; line < 8; ++line) notice.lines.push_back(m_core.scorecard->GetScoreText(line));
-  ShowHandScore(notice);
+  ExecScoreWindow(notice);
 }
 
 void TableControls::ShowProfileDialog() {
-  frmProfile window(m_core, Look(), &m_view);
+  frmProfile window(m_core, Look(), m_view.Skins(), &m_view);
   window.Fill();
   ExecOver(window, m_view);
   Repaint();
 }
 
 HandScoreAnswer TableControls::ShowHandScore(const HandScoreNotice& notice) {
+  // Kept for the previous hand's score window, when the next hand's tricks
+  // have taken the playfield's history.
+  m_handPlays = TricksOfHand(*m_core.playfield);
+  return ExecScoreWindow(notice);
+}
+
+HandScoreAnswer TableControls::ExecScoreWindow(const HandScoreNotice& notice) {
   frmScore window(Look(), &m_view);
   window.Fill(WithParLine(notice));
   connect(&window, &frmScore::reportRequested, this, [this] { ReportBug(m_core); });
+  connect(&window, &frmScore::viewPlaysRequested, this, &TableControls::ShowHandPlays);
   m_score = &window;
   ExecOver(window, m_view);
   m_score = nullptr;
   return window.Answer();
+}
+
+void TableControls::ShowHandPlays() {
+  frmHandPlays window(m_core, Look(), &m_view);
+  window.Fill(m_handPlays);
+  window.move(m_view.geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+  window.exec();
 }
 
 void TableControls::ShowWinner(const WinnerNotice& notice) {

@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Host.h"
 #include "media/Pictures.h"
+#include "records/SavedGame.h"
 #include "view/DialogFrame.h"
 #include "view/MenuActions.h"
 #include "view/TableCommands.h"
@@ -68,7 +70,7 @@ class TableControls : public QObject,
   void ChangePlayer(int seat);
   // "&Check for a newer release..."; Shift held offers the installer at once.
   void CheckForNewerRelease();
-  void ShowPlayerDetails(int seat);
+  void ShowPlayerDetails(int seat) override;
   void EditPersonality(int seat);
   frmDetails* DetailsWindow() const { return m_details.get(); }
   // The picture menus over the table (game menu, coach, game variation).
@@ -103,6 +105,9 @@ class TableControls : public QObject,
   // The modal windows the flow asks for at the end of a hand and a game.
   HandScoreAnswer ShowHandScore(const HandScoreNotice& notice);
   void ShowWinner(const WinnerNotice& notice);
+  // The tricks of the hand last scored, over the table (the score window's
+  // "&View plays").
+  void ShowHandPlays();
   // The score window while it is open (null otherwise).
   frmScore* ScoreWindow() const { return m_score; }
   bool AssignCards() override;
@@ -117,10 +122,11 @@ class TableControls : public QObject,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  HandScoreAnswer ExecScoreWindow(const HandScoreNotice& notice);
   void FillMainPopup(QMenu& menu);
   void FillSouthPopup(QMenu& menu);
   void FillTrickcardPopup(QMenu& menu);
-  void FillScorecardPopup(QMenu& menu);
+  void FillScorecardPopup(QMenu& menu, int seat);
   void AddPieItems(QMenu& menu);
   // The command groups of the table window, each a submenu.
   void AddFileMenu(QMenu& menu);
@@ -153,6 +159,7 @@ class TableControls : public QObject,
   // What the solver learnt stays for the next question on the same hand.
   std::unique_ptr<analysis::Solver> m_solver;
   frmScore* m_score = nullptr;
+  std::vector<SavedTrick> m_handPlays;
   PictureSlot m_medal{"picMedal", MaskRule::None};
   PictureSlot m_trophy{"picTrophy", MaskRule::None};
   std::unique_ptr<frmDetails> m_details;

@@ -18,6 +18,7 @@
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
+#include "view/ScorePadRows.h"
 #include "view/TableCommands.h"
 #include "view/TableLayout.h"
 
@@ -329,11 +330,12 @@ void TableInput::MouseDown(int x, int y, Button button) {
 
   const int face = FaceAt(x, y);
   if (face >= 0) {
-    if (face != 0) {
-      if (engine.m_iTutorialStep != 0)
-        engine.ShowMessage("Sorry, you may not change players while in the tutorial.");
-      else
-        m_window.OpenPopup(TablePopup::Player, {x, y}, face, "");
+    if (face == kSouth) {
+      if (engine.m_iTutorialStep == 0) m_window.ShowPlayerDetails(kSouth);
+    } else if (engine.m_iTutorialStep != 0) {
+      engine.ShowMessage("Sorry, you may not change players while in the tutorial.");
+    } else {
+      m_window.OpenPopup(TablePopup::Player, {x, y}, face, "");
     }
     return;
   }
@@ -366,7 +368,9 @@ void TableInput::MouseUp(int x, int y, Button button) {
   }
   if (InScorePad(x, y)) {
     const bool aboveScores = y < m_geo->padTop + static_cast<int>(kPadFirstScoreLine * m_scale);
-    m_window.OpenPopup(TablePopup::Scorecard, {x, y}, kNone, aboveScores ? "Show &last trick..." : "");
+    const int seat = ScorePadSeatAt(m_core, m_scale, y - m_geo->padTop);
+    m_window.OpenPopup(TablePopup::Scorecard, {x, y}, seat,
+                       aboveScores ? "Show &last trick..." : ScorePadDetailsCaption(m_core, seat));
     return;
   }
   if (button != kRight) return;

@@ -39,6 +39,8 @@ class TableInputWindow {
   virtual void ToggleMaximized() = 0;
   // The game menu (the pictures of New Game, Practice, Settings...).
   virtual void ShowGameMenu() = 0;
+  // A computer seat's playing style, or South's profile.
+  virtual void ShowPlayerDetails(int seat) = 0;
 };
 
 // Keyboard modifiers as the input sees them.

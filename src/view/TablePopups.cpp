@@ -19,6 +19,7 @@
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
 #include "view/MenuActions.h"
+#include "view/ScorePadRows.h"
 #include "view/SkinPickers.h"
 #include "view/TableControls.h"
 #include "view/SoundsWindow.h"
@@ -107,7 +108,7 @@ void TableControls::FillPopup(QMenu& menu, TablePopup which, int seat, const std
       FillTrickcardPopup(menu);
       break;
     case TablePopup::Scorecard:
-      FillScorecardPopup(menu);
+      FillScorecardPopup(menu, seat);
       break;
   }
   for (QAction* action : menu.actions())
@@ -298,7 +299,11 @@ void TableControls::FillTrickcardPopup(QMenu& menu) {
              [this] { m_menus->ToggleHashmarks(); });
 }
 
-void TableControls::FillScorecardPopup(QMenu& menu) {
+void TableControls::FillScorecardPopup(QMenu& menu, int seat) {
+  if (seat != kNone) {
+    const std::string details = ScorePadDetailsCaption(m_core, seat);
+    AddCommand(menu, details.c_str(), [this, seat] { ShowPlayerDetails(seat); });
+  }
   AddCommand(menu, "Show &last trick...", &TableCommands::LastTrick)->setEnabled(m_commands->LastTrickAvailable());
   AddCommand(menu, "Show &game summary...", &TableCommands::GameInfo);
   AddCommand(menu, "Show &discarded cards...", &TableCommands::ShowPassed)

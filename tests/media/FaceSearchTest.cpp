@@ -110,5 +110,33 @@ TEST_F(FaceSearch, AFaceThatIsAlreadyTheNamesOrNoPlainNameIsNotStored) {
   EXPECT_FALSE(fs::exists(prog / "Faces" / ".gif"));
 }
 
+// The player's own face: copied with its happy face (a face without one
+// leaves him none), kept when chosen again, and taken away again.
+TEST_F(FaceSearch, ThePlayersOwnFaceIsCopiedUnderHisNameAndRemovedAgain) {
+  const fs::path own = common / "Faces" / "Ann.jpg", ownHappy = common / "Faces" / "Happy" / "Ann.jpg";
+  Touch(prog / "Faces" / "Hugo.jpg");
+  Touch(prog / "Faces" / "Happy" / "Hugo.jpg");
+  Touch(prog / "Faces" / "Odile.gif");
+  Touch(common / "Faces" / "Happy" / "Ann.gif");
+  FileSearch search(host);
+  StoreProfileFace(search, "Ann", Find("Hugo"));
+  EXPECT_TRUE(fs::exists(own));
+  EXPECT_TRUE(fs::exists(ownHappy));
+  EXPECT_FALSE(fs::exists(common / "Faces" / "Happy" / "Ann.gif")) << "an older happy face goes";
+
+  StoreProfileFace(search, "Ann", own.string());
+  EXPECT_TRUE(fs::exists(own));
+  EXPECT_TRUE(fs::exists(ownHappy));
+
+  StoreProfileFace(search, "Ann", Find("Odile"));
+  EXPECT_TRUE(fs::exists(common / "Faces" / "Ann.gif"));
+  EXPECT_FALSE(fs::exists(own));
+  EXPECT_FALSE(fs::exists(ownHappy));
+
+  RemoveProfileFace(search, "Ann");
+  EXPECT_TRUE(fs::is_empty(common / "Faces" / "Happy"));
+  EXPECT_FALSE(fs::exists(common / "Faces" / "Ann.gif"));
+}
+
 }  // namespace
 }  // namespace fh

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "ViewTestSupport.h"
@@ -17,8 +18,12 @@
 #include "ai/Bot.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
+#include "media/SoundManager.h"
 #include "options/Opts.h"
+#include "platform/core/Files.h"
 #include "players/Player.h"
+#include "records/KeyFile.h"
+#include "support/ScratchHome.h"
 #include "view/BrassButton.h"
 #include "view/PersonalityEditor.h"
 #include "view/PlayerChooser.h"
@@ -155,6 +160,28 @@ TEST_F(PlayerWindows, TheChooserGroupsTheCharactersByTheirBiographies) {
 }
 
 // ---------------------------------------------------------------- the details
+
+// South's own details are his profile; the tutorial keeps the players.
+TEST_F(PlayerWindows, SouthsFaceOpensThePlayersProfileOutsideTheTutorial) {
+  core.player->SetMyOfflineName("Tester");
+  const Box face = view->Geometry().FaceBox(kSouth, view->Layout());
+  const QPoint centre((face.left + face.right) / 2, (face.top + face.bottom) / 2);
+  for (const int tutorialStep : {0, 1}) {
+    SCOPED_TRACE(tutorialStep);
+    core.engine->m_iTutorialStep = tutorialStep;
+    std::string opened;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened = modal->windowTitle().toStdString();
+        QTest::keyClick(modal, Qt::Key_Escape);
+      }
+    });
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, tutorialStep == 0 ? "Player profile information for Tester" : "");
+  }
+  core.engine->m_iTutorialStep = 0;
+}
 
 TEST_F(PlayerWindows, TheDetailsShowTheSeatsPlayingStyle) {
   std::string caption, linkLabel, linkText;
@@ -301,6 +328,38 @@ TEST_F(Editor, ACharacterUnderAnotherNameKeepsItsNameAndFace) {
             "Clara and Bettina's name, picture, and play personality have been saved for future games.");
   EXPECT_EQ(core.bot->GetName(2), "Bettina");
   EXPECT_EQ(core.bot->GetPredict(2), 2);
+}
+
+TEST_F(Editor, ARenamedPersonalityKeepsItsTauntsUnderItsNewName) {
+  namespace fs = std::filesystem;
+  // The player's own taunts, beside the program's, take what is written.
+  host.MutableFolders().installedSystemWide = true;
+  const fs::path taunts = host.Folders().WritableFolder() / "Taunts";
+  fs::create_directories(taunts);
+  fs::copy_file(ArtFolder() / "Taunts" / "Taunts.txt", taunts / "Taunts.txt");
+  const std::string sound = "a remark, as the player recorded it";
+  std::ofstream(taunts / "Hugo1.wav") << sound;
+  SoundManager sounds(core);
+  view->SetSounds(&sounds);
+
+  OpenEditor(kNorth, [&](frmEditPers& editor) {
+    editor.NameBox().selectAll();
+    QTest::keyClicks(&editor.NameBox(), "Hugo B");
+    ClickButton(editor, "butOK");
+  });
+  view->SetSounds(nullptr);
+  EXPECT_EQ(core.bot->GetName(4), "Hugo_B");
+  for (int kind = 0; kind < 4; ++kind) {
+    SCOPED_TRACE(kind);
+    const std::string said = ReadKeyValue(taunts / "Taunts.txt", "Hugo" + std::to_string(kind));
+    EXPECT_FALSE(said.empty());
+    EXPECT_EQ(ReadKeyValue(taunts / "Taunts.txt", "Hugo_B" + std::to_string(kind)), said);
+    // Only the remark that has a sound gets a copy of it.
+    EXPECT_EQ(fs::exists(taunts / ("Hugo_B" + std::to_string(kind) + ".wav")), kind == 1);
+  }
+  std::string copied;
+  EXPECT_TRUE(ReadTextFile(taunts / "Hugo_B1.wav", copied));
+  EXPECT_EQ(copied, sound);
 }
 
 }  // namespace

@@ -16,10 +16,16 @@
 #include "platform/core/MemorySettingsStore.h"
 #include "platform/qt/QtHost.h"
 #include "players/Player.h"
+#include "ai/Bot.h"
+#include "cards/CardModel.h"
+#include "cards/Hand.h"
 #include "players/Profiles.h"
+#include "rules/Playfield.h"
 #include "rules/Scorecard.h"
 #include "view/BrassButton.h"
 #include "view/DialogFrame.h"
+#include "view/HandPlaysWindow.h"
+#include "view/PlayerChooser.h"
 #include "view/ProfileWindow.h"
 #include "view/ScoreHistoryWindow.h"
 #include "view/ScoreWindow.h"
@@ -93,6 +99,14 @@ TEST_F(RecordWindows, TheScoreWindowsSecondRowPlaysTheHandAgainOrGoesBack) {
   EXPECT_TRUE(window.OtherRowShown());
   EXPECT_TRUE(Button(window, "butPlayAgain")->isVisible());
   EXPECT_FALSE(Button(window, "butOther")->isVisible());
+  // The second row's four buttons stand apart inside the window.
+  const char* row[] = {"butContinue", "butViewPlays", "butReport", "butPlayAgain"};
+  for (size_t i = 0; i < std::size(row); ++i) {
+    EXPECT_TRUE(window.rect().contains(Button(window, row[i])->geometry())) << row[i];
+    if (i > 0) {
+      EXPECT_LT(Button(window, row[i - 1])->geometry().right(), Button(window, row[i])->x()) << row[i];
+    }
+  }
   // "&Cancel" brings back the first row; the window stays.
   Click(window, "butContinue");
   EXPECT_FALSE(window.OtherRowShown());
@@ -134,6 +148,76 @@ TEST_F(RecordWindows, TheScoreWindowReportsTheHandAndGoesBackToItsFirstRow) {
   // The report asks nothing first; it thanks the player.
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].rfind("Thank you for helping us improve", 0), 0u);
+}
+
+// A trick as the table saw it.
+struct PlayedTrick {
+  int leader;
+  std::array<int, kSeatCount> cards;
+  int winner;
+};
+
+// The hand's ten tricks played from the dealt cards, each led by the winner
+// of the one before.
+std::vector<PlayedTrick> PlayTheHand(Core& core) {
+  clsPlayfield& pf = *core.playfield;
+  pf.ClearHand();
+  pf.ClearTrick();
+  std::vector<PlayedTrick> played;
+  int leader = kSouth;
+  for (int slot = 0; slot < 10; ++slot) {
+    PlayedTrick trick{leader, {}, kNone};
+    for (int i = 0; i < kSeatCount; ++i) {
+      const int seat = (leader + i) % kSeatCount;
+      trick.cards[seat] = core.hand->GetCard(seat, slot);
+      pf.AddCard(seat, trick.cards[seat]);
+    }
+    trick.winner = pf.CalcTrickWinner();
+    pf.TrickTaken(leader, trick.winner);
+    pf.ClearTrick();
+    played.push_back(trick);
+    leader = trick.winner;
+  }
+  return played;
+}
+
+TEST_F(RecordWindows, ViewPlaysListsTheTricksOfTheHandScoredEvenAfterTheNextHandBegan) {
+  const std::vector<PlayedTrick> played = PlayTheHand(core);
+  auto name = [this](int seat) { return QString::fromStdString(core.player->GetName(seat)); };
+  std::vector<QStringList> expected{{"Trick", "Led by", "Tester", name(kWest), name(kNorth), name(kEast), "Won by"}};
+  for (size_t i = 0; i < played.size(); ++i) {
+    QStringList row{QString::number(i + 1), name(played[i].leader)};
+    for (int card : played[i].cards) row << QString::fromStdString(GetCardText(card));
+    expected.push_back(row << name(played[i].winner));
+  }
+  // The second row's "&View plays", then back to the first row.
+  std::vector<QStringList> rows;
+  auto viewPlays = [&](QWidget& score) {
+    OnModal([&](QWidget& plays) {
+      rows = static_cast<frmHandPlays&>(plays).Rows();
+      QTest::keyClick(&plays, Qt::Key_Escape);
+    });
+    Click(score, "butOther");
+    Click(score, "butViewPlays");
+    EXPECT_TRUE(score.isVisible());
+    Click(score, "butContinue");
+    QTest::keyClick(&score, Qt::Key_Return);
+  };
+  OnModal(viewPlays);
+  EXPECT_EQ(view->Controls()->ShowHandScore(Notice(true)), HandScoreAnswer::Continue);
+  EXPECT_EQ(rows, expected);
+
+  // The next hand's first trick does not change what the last hand's
+  // scoring shows.
+  core.playfield->ClearHand();
+  core.playfield->AddCard(kSouth, core.hand->GetCard(kSouth, 0));
+  core.playfield->TrickTaken(kSouth, kSouth);
+  rows.clear();
+  OnModal(viewPlays);
+  view->Controls()->ShowLastHandScoring();
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(modalTitles, (std::vector<std::string>{"Scoring results for hand #4", "Plays of the hand",
+                                                   "Scoring results for the previous hand", "Plays of the hand"}));
 }
 
 TEST_F(RecordWindows, TheHostShowsTheScoreWindowOverTheTableAndReturnsTheAnswer) {
@@ -248,7 +332,7 @@ TEST_F(RecordWindows, TheScoreHistoryLinesUpItsColumns) {
 TEST_F(RecordWindows, TheProfileDialogSwitchesToANewPlayer) {
   core.engine->m_GameState = GameState::StartupDone;
   host.Store().SaveSetting(kProfileSection, "Ann-Info", "");
-  frmProfile window(core, look, view.get());
+  frmProfile window(core, look, view->Skins(), view.get());
   window.Fill();
   window.show();
   ASSERT_EQ(window.Names().count(), 2);
@@ -280,7 +364,7 @@ TEST_F(RecordWindows, TheProfileDialogStaysOpenOnARefusalAndDeletesAnotherPlayer
   host.Store().SaveSetting(kProfileSection, "Ann-Info", "");
   host.Store().SaveSetting(kStatisticsSection, "Ann-Hands", "9");
   core.player->SaveProfileInfo();
-  frmProfile window(core, look, view.get());
+  frmProfile window(core, look, view->Skins(), view.get());
   window.Fill();
   window.show();
   window.Names().setEditText("ann");
@@ -300,6 +384,74 @@ TEST_F(RecordWindows, TheProfileDialogStaysOpenOnARefusalAndDeletesAnotherPlayer
   EXPECT_TRUE(host.Store().HasSetting(kProfileSection, "Tester-Info"));
   Click(window, "butCancel");
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(RecordWindows, ChangingTheFaceNeedsAName) {
+  frmProfile window(core, look, view->Skins(), view.get());
+  window.Fill();
+  window.show();
+  window.Names().setEditText("");
+  bool chooserOpened = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* chooser = qobject_cast<frmPlayerSelection*>(QApplication::activeModalWidget())) {
+      chooserOpened = true;
+      QTest::keyClick(chooser, Qt::Key_Escape);
+    }
+  });
+  Click(window, "butChangeFace");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Said("Please enter your player name before selecting a picture"));
+  EXPECT_FALSE(chooserOpened);
+  EXPECT_TRUE(window.isVisible());
+}
+
+// A face that is no built-in character's becomes the player's own: copied
+// with its happy face under his name. A character's face afterwards makes
+// him that character and takes his own face away.
+TEST_F(RecordWindows, ChangingTheFaceTakesACharacterOrCopiesAnotherFaceAsThePlayersOwn) {
+  namespace fs = std::filesystem;
+  // Written into the scratch folder, not among the program's pictures.
+  host.MutableFolders().installedSystemWide = true;
+  core.engine->m_GameState = GameState::StartupDone;
+  // Hugo's personality goes by another name, so Hugo is nobody's persona.
+  core.bot->SetName(4, "Hugh");
+  core.bot->GetAvailableBotNames(true);
+  const fs::path faces = host.Folders().CommonFilesFolder() / "Faces";
+  const fs::path own = faces / "Tester.gif", ownHappy = faces / "Happy" / "Tester.gif";
+
+  struct Step {
+    std::string face;
+    int portrait;
+    std::string picName;
+    bool ownFaces;
+  };
+  const Step steps[] = {{"Hugo", PersonalityTable::kCustom, "Hugo", true}, {"Jingles", 7, "Jingles", false}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.face);
+    frmProfile window(core, look, view->Skins(), view.get());
+    window.Fill();
+    window.show();
+    std::string chooserTitle;
+    OnModal([&](QWidget& chooser) {
+      chooserTitle = chooser.windowTitle().toStdString();
+      auto& selection = static_cast<frmPlayerSelection&>(chooser);
+      QTest::mouseClick(&selection, Qt::LeftButton, Qt::NoModifier, selection.FaceBox(step.face).center());
+      Click(chooser, "butOK");
+    });
+    Click(window, "butChangeFace");
+    EXPECT_EQ(chooserTitle, "Choose replacement for Tester at South position");
+    EXPECT_EQ(window.Portrait(), step.portrait);
+    EXPECT_EQ(core.player->GetSouthPicName(), step.picName);
+    Click(window, "butOK");
+    EXPECT_EQ(host.Store().GetSetting(kProfileSection, "Tester-Picture"), std::to_string(step.portrait));
+    EXPECT_EQ(host.Store().GetSetting(kProfileSection, "Tester-PicName"), step.picName);
+    EXPECT_EQ(fs::exists(own), step.ownFaces);
+    EXPECT_EQ(fs::exists(ownHappy), step.ownFaces);
+    if (step.ownFaces) {
+      EXPECT_EQ(fs::file_size(own), fs::file_size(ArtFolder() / "Faces" / "Hugo.gif"));
+      EXPECT_EQ(fs::file_size(ownHappy), fs::file_size(ArtFolder() / "Faces" / "Happy" / "Hugo.gif"));
+    }
+  }
 }
 
 TEST_F(RecordWindows, KeysAndTheHistoryMenuOpenTheRecordWindowsOnceAHandIsScored) {

@@ -29,6 +29,7 @@
 #include "view/HandAnalysisWindow.h"
 #include "view/InfoWindows.h"
 #include "view/PictureChooser.h"
+#include "view/ScorePadRows.h"
 #include "view/ScoreWindow.h"
 #include "view/TableControls.h"
 #include "view/TableScene.h"
@@ -228,8 +229,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
       {"trick card", [this] { Click(Trickcard()); }, {},
        {"Show &last trick...", "-", "&Combine bids", "Show &hashmarks"}},
       {"score pad", [this] { Click(ScorePad(5)); }, {},
-       {"Show &last trick...", "Show &game summary...", "Show &discarded cards...", "-",
-        "Show &last hand scoring...", "Show &score history..."}},
+       {"Show Details for " + core.player->GetName(kSouth), "Show &last trick...", "Show &game summary...",
+        "Show &discarded cards...", "-", "Show &last hand scoring...", "Show &score history..."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,6 +272,45 @@ TEST_F(PopupTest, ItemsAreDisabledOrLeftOutWhereTheyMayNotBeUsed) {
   view->SetMenuItems(true);
   EXPECT_FALSE(FromMainPopup({"&Display hint"}).enabled);
   EXPECT_FALSE(FromMainPopup({"&File", "E&xit"}).enabled);
+}
+
+TEST_F(PopupTest, TheScorePadsFirstItemOpensTheDetailsOfThePlayerInTheRowClicked) {
+  m_chooserAnswer.stop();
+  core.player->SetMyOfflineName("Tester");
+  for (int seat = kWest; seat <= kEast; ++seat) core.player->SetPosition(seat, "");
+  // A team game lists partners together: South, North, then West, East.
+  struct Case {
+    std::string item;
+    std::string window;
+  };
+  const Case cases[] = {
+      {"Show Details for Tester", "Player profile information for Tester"},
+      {"Show Details for Hugo", "Details on Hugo's playing style"},
+      {"Show Details for Yvette", "Details on Yvette's playing style"},
+      {"Show Details for Bettina", "Details on Bettina's playing style"},
+  };
+  const auto rows = ScorePadRows(core, view->DrawScale());
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const Case& c = cases[row];
+    SCOPED_TRACE(c.item);
+    // The window the item opens is read and closed.
+    std::string opened;
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      opened = modal->windowTitle().toStdString();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    close.start(kChooserAnswerMs);
+    const PopupChoice choice = Choose([&] { Click(ScorePad(rows[row].second + 2)); }, {c.item});
+    close.stop();
+    ASSERT_TRUE(choice.opened);
+    EXPECT_EQ(choice.captions.front(), c.item);
+    EXPECT_EQ(choice.defaultItem, c.item);
+    EXPECT_EQ(opened, c.window);
+  }
 }
 
 TEST_F(PopupTest, PartnersCardsExistOnlyInTeamGames) {
