@@ -88,7 +88,7 @@ std::string SkinManager::FacePath(int seat) {
   clsPlayer* player = m_core.player.get();
   if (seat == 0 && player) {
     for (const char* extension : {".gif", ".jpg", ".bmp"}) {
-      const std::string found = search.FindFile("Faces\\" + player->GetSouthPicName() + extension);
+      const std::string found = search.FindFile("Faces\\" + player->SouthFaceName() + extension);
       if (!found.empty()) return found;
     }
     if (bot) return bot->GetFindPic(player->GetPicture(0));

@@ -104,6 +104,13 @@ class clsPlayer : public SeatRoster {
   void SetPicture(int seat, int index);
   std::string GetSouthPicName() const { return m_strSouthPicName; }
   void SetSouthPicName(const std::string& name) { m_strSouthPicName = name; }
+  // The picture name that stands for the player's own face, kept under his name.
+  static constexpr const char* kOwnFace = "<custom>";
+  // The name South's face is found by: the picture name, or for the
+  // player's own face his name.
+  std::string SouthFaceName() const {
+    return m_strSouthPicName == kOwnFace ? GetMyOfflineName() : m_strSouthPicName;
+  }
   // Sets the seat's happy flag; the caller redraws the seat.
   void Smile(int seat);
   // Trick count colours: seats 0..3 their own, side codes both seats.

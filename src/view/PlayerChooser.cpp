@@ -24,8 +24,7 @@ namespace {
 
 constexpr const char* kTauntFile = "\\Taunts\\Taunts.txt";
 constexpr const char* kBioSuffix = "Bio";
-// The profile's own typed face ("<custom>") and the seat of the profile's chooser.
-constexpr const char* kCustomFace = "<custom>";
+// The seat of the profile's chooser.
 constexpr int kProfileSeat = 0;
 
 constexpr std::array<const char*, kSkillGroups> kGroupTitles{"Beginner", "Intermediate", "Expert"};
@@ -207,9 +206,9 @@ void frmPlayerSelection::SelectPlayer(const std::string& chosen) {
   std::string name = chosen;
   if (m_seat == kProfileSeat) {
     // The chooser opens on the face the player uses.
-    if (name == kCustomFace)
+    if (name == clsPlayer::kOwnFace)
       name = m_passedName;
-    else if (name == m_passedName && m_core.player->GetSouthPicName() != kCustomFace)
+    else if (name == m_passedName && m_core.player->GetSouthPicName() != clsPlayer::kOwnFace)
       name = m_core.player->GetSouthPicName();
   }
   const std::string path = m_search.FindFacePicture(name);

@@ -30,8 +30,6 @@ constexpr const char* kOldSomewhere = "Someplace, USA?";
 // An empty name at the first game of a run plays as the guest.
 constexpr const char* kGuest = "Guest";
 constexpr const char* kNameBeforePicture = "Please enter your player name before selecting a picture";
-// The player's picture name while he shows a face of his own.
-constexpr const char* kOwnFace = "<custom>";
 constexpr int kRows = 4;
 
 std::string Std(const QString& text) { return text.toStdString(); }
@@ -174,7 +172,7 @@ void frmProfile::ChangeFace() {
     StoreProfileFace(m_skins->search, name, m_skins->search.FindFacePicture(face));
     m_portrait = PersonalityTable::kCustom;
   }
-  m_picName = face == name ? kOwnFace : face;
+  m_picName = face == name ? clsPlayer::kOwnFace : face;
   m_core.player->SetSouthPicName(m_picName);
 }
 

@@ -72,7 +72,7 @@ std::string TableScene::ModeLabel() const {
 const PictureSlot* TableScene::FaceFor(int seat, bool happy) {
   if (!m_search || !m_core.player) return nullptr;
   const std::string name =
-      seat == 0 ? m_core.player->GetSouthPicName() : m_core.player->GetName(seat);
+      seat == 0 ? m_core.player->SouthFaceName() : m_core.player->GetName(seat);
   const std::string key = name + (happy ? "|happy" : "");
   auto hit = m_faceCache.find(key);
   if (hit != m_faceCache.end()) return hit->second.HasPicture() ? &hit->second : nullptr;

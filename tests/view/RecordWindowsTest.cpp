@@ -26,6 +26,7 @@
 #include "view/DialogFrame.h"
 #include "view/HandPlaysWindow.h"
 #include "view/PlayerChooser.h"
+#include "view/TableScene.h"
 #include "view/ProfileWindow.h"
 #include "view/ScoreHistoryWindow.h"
 #include "view/ScoreWindow.h"
@@ -452,6 +453,20 @@ TEST_F(RecordWindows, ChangingTheFaceTakesACharacterOrCopiesAnotherFaceAsThePlay
       EXPECT_EQ(fs::file_size(ownHappy), fs::file_size(ArtFolder() / "Faces" / "Happy" / "Hugo.gif"));
     }
   }
+}
+
+// The picture name "<custom>" stands for the face kept under the player's name.
+TEST_F(RecordWindows, ThePlayersOwnFaceIsDrawnAtSouth) {
+  namespace fs = std::filesystem;
+  host.MutableFolders().installedSystemWide = true;
+  const fs::path faces = host.Folders().CommonFilesFolder() / "Faces";
+  fs::create_directories(faces);
+  fs::copy_file(ArtFolder() / "Faces" / "Rusty.gif", faces / "Tester.gif");
+  core.player->SetSouthPicName(clsPlayer::kOwnFace);
+  view->Scene()->ClearFaceCache();
+  const PictureSlot* face = view->Scene()->FaceFor(kSouth, false);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(fs::path(face->tag).filename(), "Tester.gif") << face->tag;
 }
 
 TEST_F(RecordWindows, KeysAndTheHistoryMenuOpenTheRecordWindowsOnceAHandIsScored) {
