@@ -25,6 +25,7 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/SaveGame/X101Lessons.txt ${CMAKE_SOURCE_DIR}/assets/SaveGame/X101Hand.txt
               ${CMAKE_SOURCE_DIR}/assets/SaveGame/X101Hand2.txt
         DESTINATION ${FH_DATA_INSTALL_DIR}/SaveGame)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Help DESTINATION ${FH_DATA_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${FH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_SOURCE_DIR}/dist/${FH_APP_ID}.metainfo.xml.in

@@ -287,7 +287,7 @@ void App::StepResetOptions() {
   // The window and its pictures own keys too: they join before any is applied.
   AttachGameToWindow();
   RegisterWindowKeys(*m_core->opts, *m_window, *m_core->engine);
-  if (SkinManager* skins = m_window->Skins()) RegisterSkinKeys(*m_core->opts, *skins);
+  if (SkinManager* skins = m_window->Skins()) RegisterSkinKeys(*m_core->opts, *skins, m_host->Settings());
   if (!CommandLineHas("noreset")) {
     WriteStartupLog("STEP 13a: Resetting options... ");
     m_core->opts->ResetOptions("");

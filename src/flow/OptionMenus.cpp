@@ -58,12 +58,13 @@ std::string PracticeMenu(const Core& core) {
                std::string(kSeparator) + Checked(engine.m_flgPlayout, "Playout"), "Redeal Hand",
                beforeFirstTrick ? "Rebid Hand" : "Replay Hand",
                std::string(kSeparator) + Checked(TutorialRunning(core), "Five Hundred Tutorial"),
-               "Coach to suggest hints...", YesNo("Auto hint?", "AH"),
+               "Five Hundred Rules", "Coach to suggest hints...", YesNo("Auto hint?", "AH"),
                std::string(kSeparator) + "Show Cards{VP/VC|Own|NN|Partner's|YN|All|YY|1}", "Assign Cards"});
 }
 
 std::string HelpMenu(const Core& core) {
-  return Menu("Help Menu", {Checked(TutorialRunning(core), "Five Hundred Tutorial"),
+  return Menu("Help Menu", {Checked(TutorialRunning(core), "Five Hundred Tutorial"), "General Game Help",
+                            "Five Hundred Rules",
                             std::string(kSeparator) + "Report a Bug or Bad Play...",
                             std::string(kSeparator) + "Check for a Newer Release", AboutItemName()});
 }
@@ -74,7 +75,8 @@ std::string ArtSettingsMenu() {
                std::string(kSeparator) + YesNo("Scale graphics", "Scale"),
                "Animation Speed?{De|None|0|Slowest|320|Slower|260|Slow|200|Normal|100|Fast|80|Faster|60|Fastest|40|1}",
                Pair("Shadows/Animations", "Shadows/Anim"), Pair("Dim invalid cards/faces", "Dim/DimFaces"),
-               std::string(kSeparator) + Pair("Avatar/Faces", "VA/VF"), "Scorecard{VSP|Visible|Y|Hidden|N|1}", YesNo("Trickcard", "VT")});
+               std::string(kSeparator) + Pair("Avatar/Faces", "VA/VF"), "Prompt{Prompt/VI|Visible|YN|Hidden|NN|1}",
+               "Scorecard{VSP|Visible|Y|Hidden|N|1}", YesNo("Trickcard", "VT")});
 }
 
 std::string AboutItemName() { return std::string("About ") + kProgramTitle + "..."; }

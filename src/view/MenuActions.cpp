@@ -10,6 +10,7 @@
 #include "flow/Core.h"
 #include "flow/Difficulty.h"
 #include "flow/Engine.h"
+#include "flow/Help.h"
 #include "flow/OptionMenus.h"
 #include "flow/SavedGames.h"
 #include "flow/Tutorial.h"
@@ -95,9 +96,11 @@ bool MenuActions::ShowOptsDialog(const std::string& caption) {
   m_dialog.BeginShowingMenu();
   const bool nested = m_window && m_window->isVisible();
   const bool parentHasBack = nested && m_window->HasBackButton();
-  if (!m_window)
+  if (!m_window) {
     m_window = std::make_unique<frmOptsDlg>(m_core, m_dialog, m_controls.Look(), &m_view,
                                             [this](const std::string& name) { return ItemClickedAction(name); });
+    QObject::connect(m_window.get(), &frmOptsDlg::helpRequested, [this] { OpenHelp(m_core.host, HelpTopic::Start); });
+  }
   frmOptsDlg& window = *m_window;
   m_dialog.SetDialogBasedOnGameSettings(caption);
   window.InitForm(nested);
@@ -262,6 +265,15 @@ bool MenuActions::ItemClickedAction(const std::string& itemName) {
     commands.TogglePrompt();
   } else if (name == "Indicator") {
     commands.ToggleIndicator();
+  } else if (name == "Main Menu") {
+    // What Escape on the table does.
+    if (m_pictureMenus) m_pictureMenus->ShowGameMenu();
+  } else if (name == "General Game Help") {
+    HideDialog();
+    OpenHelp(m_core.host, HelpTopic::Start);
+  } else if (name == "Five Hundred Rules") {
+    HideDialog();
+    OpenHelp(m_core.host, HelpTopic::Rules);
   } else if (name == "Five Hundred Tutorial") {
     HideDialog();
     StartOrStopTutorial(m_core);

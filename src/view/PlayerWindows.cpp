@@ -4,6 +4,7 @@
 
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/Help.h"
 #include "media/SkinManager.h"
 #include "players/Player.h"
 #include "view/PersonalityEditor.h"
@@ -25,6 +26,7 @@ void TableControls::ChangePlayer(int seat) {
   // Made for each use: the list of characters may have changed since.
   frmPlayerSelection chooser(m_core, skins.search, skins.pictures.frame.image, Look(), &m_view);
   chooser.SetPosition(seat, "");
+  connect(&chooser, &frmPlayerSelection::helpRequested, this, [this] { OpenHelp(m_core.host, HelpTopic::Start); });
   chooser.move(m_view.geometry().center() - QPoint(chooser.width() / 2, chooser.height() / 2));
   if (chooser.exec() != QDialog::Accepted) return;
   if (m_view.Scene()) m_view.Scene()->ClearFaceCache();
@@ -43,6 +45,7 @@ void TableControls::ShowPlayerDetails(int seat) {
     const QSize frame = m_view.Skins()->pictures.frame.image.size();
     m_details = std::make_unique<frmDetails>(m_core, *m_view.Scene(), frame, Look(), &m_view);
     connect(m_details.get(), &frmDetails::linkOpened, this, [](const QUrl& address) { QDesktopServices::openUrl(address); });
+    connect(m_details.get(), &frmDetails::helpRequested, this, [this] { OpenHelp(m_core.host, HelpTopic::Start); });
   }
   const bool canChange = m_view.CommandsEnabled() && m_core.engine->m_iTutorialStep == 0;
   m_details->ShowDetails(seat, canChange, &m_view);

@@ -43,7 +43,7 @@ bool TableScene::InAnyPlayout() const {
 }
 
 QFont TableScene::Font(double points, bool bold) const {
-  return TableFont(QStringLiteral("DejaVu Sans"), points > 0 ? points : 10 * m_settings.drawScale,
+  return TableFont(m_settings.fontFamily, points > 0 ? points : 10 * m_settings.drawScale,
                    bold);
 }
 

@@ -14,6 +14,7 @@
 #include "flow/Chat.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/Help.h"
 #include "flow/Table.h"
 #include "flow/Tutorial.h"
 #include "rules/Scorecard.h"
@@ -249,7 +250,10 @@ void TableControls::ShowLastTrick() {
 }
 
 void TableControls::ShowGameInfo() {
-  if (!m_gameInfo) m_gameInfo = std::make_unique<frmGameInfo>(m_core, Look(), &m_view);
+  if (!m_gameInfo) {
+    m_gameInfo = std::make_unique<frmGameInfo>(m_core, Look(), &m_view);
+    connect(m_gameInfo.get(), &frmGameInfo::helpRequested, this, [this] { OpenHelp(m_core.host, HelpTopic::Start); });
+  }
   m_gameInfo->Fill(&m_view);
   m_gameInfo->show();
   m_gameInfo->raise();

@@ -12,6 +12,7 @@
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/Help.h"
 #include "flow/Table.h"
 #include "players/Player.h"
 #include "rules/Playfield.h"
@@ -493,6 +494,11 @@ void TableInput::MouseMove(int x, int y, long tick) {
 
 bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
   if (m_commands.Shortcut(qtKey, mods)) return true;
+  // F1 is the help's, and goes no further.
+  if (qtKey == Qt::Key_F1) {
+    OpenHelp(m_core.host, HelpTopic::Start);
+    return true;
+  }
   if (m_indicator.ClearSpecialPrompt()) m_window.Repaint();
   // Keys reach the table only while its window is the active one. Escape
   // and Tab open the game menu; the flow stands still while it is open.

@@ -10,6 +10,7 @@
 #include "flow/Difficulty.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
+#include "flow/Help.h"
 #include "flow/Table.h"
 #include "flow/Tutorial.h"
 #include "media/SkinManager.h"
@@ -264,6 +265,11 @@ void TableControls::AddSoundMenu(QMenu& menu) {
 
 void TableControls::AddHelpMenu(QMenu& menu) {
   QMenu* help = AddSubmenu(menu, "H&elp", m_view.CommandsEnabled());
+  Host& host = m_core.host;
+  AddCommand(*help, "&General game help...", [&host] { OpenHelp(host, HelpTopic::Start); });
+  AddCommand(*help, "Five Hundred Rules...", [&host] { OpenHelp(host, HelpTopic::Rules); });
+  AddCommand(*help, "&Customizing...", [&host] { OpenHelp(host, HelpTopic::Customizing); });
+  help->addSeparator();
   AddCommand(*help, "Report a &bug or bad play...", &TableCommands::ReportBug);
 }
 

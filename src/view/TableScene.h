@@ -25,6 +25,9 @@ class Core;
 class FileSearch;
 
 // The table's view settings (the View commands switch them).
+// The font the program ships with, drawn where a named font is missing.
+inline constexpr const char* kShippedFontFamily = "DejaVu Sans";
+
 struct ViewSettings {
   bool m_flgDimInvalid = true;
   bool m_flgDimFaces = true;
@@ -37,6 +40,9 @@ struct ViewSettings {
   bool m_flgCutDeck = false;
   bool scaleGraphics = true;
   float drawScale = 1.0f;
+  // The table's font as the options name it, and the family drawn.
+  std::string m_strFontName = kShippedFontFamily;
+  QString fontFamily = kShippedFontFamily;
   float cardScale = 1.0f;
   // The previous hand's score window is showing.
   bool scoreWindowShown = false;

@@ -169,9 +169,10 @@ void frmView::BuildLayoutInput() {
     if (p.buttons[3].HasPicture()) in.buttonW = SlotWidth(p.buttons[3]), in.buttonH = SlotHeight(p.buttons[3]);
     if (p.bidCards.HasPicture()) in.panelW = SlotWidth(p.bidCards), in.panelH = SlotHeight(p.bidCards);
   }
-  if (m_textHFor != in.s) {
+  if (m_textHFor != in.s || m_textHFamily != m_settings.fontFamily) {
     m_textHFor = in.s;
-    m_textH = QFontMetrics(TableFont("DejaVu Sans", 10 * in.s, true)).height();
+    m_textHFamily = m_settings.fontFamily;
+    m_textH = QFontMetrics(TableFont(m_textHFamily, 10 * in.s, true)).height();
   }
   in.textH = m_textH;
   in.southCards = m_core->hand ? m_core->hand->CountCards(0) : 10;
@@ -459,7 +460,7 @@ void frmView::ShowTaunt(const std::string& text, int seat) {
 void frmView::DrawTaunt(QImage& dest) {
   if (m_strTaunt.empty() || !m_geo.valid) return;
   // A boxed text on light yellow: its size sets where the layout puts it.
-  const QFont font = TableFont("DejaVu Sans", 10 * m_settings.drawScale, true);
+  const QFont font = TableFont(m_settings.fontFamily, 10 * m_settings.drawScale, true);
   const QFontMetrics metrics(font);
   const QString text = QString::fromStdString(m_strTaunt);
   const QRect bounds = metrics.boundingRect(QRect(0, 0, 300, 1000), Qt::TextWordWrap, text);

@@ -216,7 +216,8 @@ class frmView : public QWidget, public HostWindow, public AnimationHost {
   std::string m_strCaption;
   bool m_flgPicturesChecked = false;
   bool m_flgInPaint = false;
-  float m_textHFor = 0;  // the drawing scale m_textH was measured for
+  float m_textHFor = 0;  // the drawing scale and font m_textH was measured for
+  QString m_textHFamily;
   int m_textH = 0;
 };
 

@@ -65,12 +65,13 @@ TEST_F(OptionMenusTest, ThePracticeMenuFollowsTheHand) {
     core.engine->m_flgPlayout = c.playout;
     core.engine->m_iTutorialStep = c.tutorialPage;
     const std::vector<std::string> items = Items(PracticeMenu(core));
-    ASSERT_EQ(items.size(), 9u);
+    ASSERT_EQ(items.size(), 10u);
     EXPECT_EQ(items[3], c.replayItem);
     EXPECT_EQ(dialog.Item(1).Prompt(), "Playout");
     EXPECT_EQ(dialog.GetWebDing(1), c.playoutGlyph);
     EXPECT_EQ(dialog.Item(4).Prompt(), "Five Hundred Tutorial");
     EXPECT_EQ(dialog.GetWebDing(4), c.tutorialGlyph);
+    EXPECT_EQ(items[5], "Five Hundred Rules");
   }
 }
 
@@ -78,15 +79,18 @@ TEST_F(OptionMenusTest, MenuSettingsShowTheCurrentOptions) {
   core.opts->SetOptsString("CP:T,AH:Y,VP:Y,VC:Y,De:60");
   const std::vector<std::string> practice = Items(PracticeMenu(core));
   EXPECT_EQ(practice[0], "Allow practice options?: Confirm");
-  EXPECT_EQ(practice[6], "Auto hint?: Yes");
-  EXPECT_EQ(practice[7], "Show Cards: All");
-  EXPECT_EQ(Items(ArtSettingsMenu())[4], "Animation Speed?: Faster");
+  EXPECT_EQ(practice[7], "Auto hint?: Yes");
+  EXPECT_EQ(practice[8], "Show Cards: All");
+  const std::vector<std::string> art = Items(ArtSettingsMenu());
+  EXPECT_EQ(art[4], "Animation Speed?: Faster");
+  EXPECT_EQ(art[8], "Prompt: Visible");
   EXPECT_EQ(Items(HistoryMenu()),
             (std::vector<std::string>{"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Score History",
                                       "Analyse This Hand", "Print Hands", "Save Game...", "Load Game..."}));
   EXPECT_EQ(Items(HelpMenu(core)),
-            (std::vector<std::string>{"Five Hundred Tutorial", "Report a Bug or Bad Play...",
-                                      "Check for a Newer Release", "About Five Hundred..."}));
+            (std::vector<std::string>{"Five Hundred Tutorial", "General Game Help", "Five Hundred Rules",
+                                      "Report a Bug or Bad Play...", "Check for a Newer Release",
+                                      "About Five Hundred..."}));
 }
 
 class AutoSaveOptionsTest : public FlowTest {

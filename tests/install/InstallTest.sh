@@ -18,6 +18,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/fivehundred share/fivehundred/Images/BrassFrame.gif share/fivehundred/Cards \
             share/fivehundred/Sounds share/fivehundred/Music share/fivehundred/Taunts/Taunts.txt \
             share/fivehundred/SaveGame/X101Lessons.txt share/fivehundred/SaveGame/X101Hand.txt \
+            share/fivehundred/Help/index.html share/fivehundred/Help/rules.html \
+            share/fivehundred/Help/customizing.html share/fivehundred/Help/help.css \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
             share/man/man6/fivehundred.6; do
   [[ -e "$prefix/$file" ]] || fail "the install lacks $file"

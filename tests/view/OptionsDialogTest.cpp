@@ -11,6 +11,7 @@
 
 #include "ViewTestSupport.h"
 #include "flow/Engine.h"
+#include "flow/Help.h"
 #include "flow/OptionMenus.h"
 #include "flow/Table.h"
 #include "options/Opts.h"
@@ -110,6 +111,18 @@ TEST_F(OptionsDialogTest, EnterOnOkWritesTheChangedOptions) {
   });
   EXPECT_FALSE(Menus().ShowOptsDialog("Player Preferences"));
   EXPECT_TRUE(core.table->m_flgAutoHintMode);
+}
+
+TEST_F(OptionsDialogTest, HelpOpensTheHelpAndLeavesTheDialogOpen) {
+  bool stillShown = false;
+  WhenShown([&](frmOptsDlg& window) {
+    Keys(window, {Qt::Key_H});
+    stillShown = window.isVisible();
+    Keys(window, {Qt::Key_Escape});
+  });
+  Menus().ShowOptsDialog("Player Preferences");
+  EXPECT_TRUE(stillShown);
+  EXPECT_EQ(host.openedDocuments, std::vector<std::string>{HelpPage(host.Folders(), HelpTopic::Start).string()});
 }
 
 TEST_F(OptionsDialogTest, ClickingTheDifficultyCyclesThroughTheLevels) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <filesystem>
 #include <set>
 
 #include "ViewTestSupport.h"
@@ -19,7 +20,9 @@
 #include "flow/Chat.h"
 #include "flow/Difficulty.h"
 #include "flow/Engine.h"
+#include "flow/Help.h"
 #include "flow/Table.h"
+#include "platform/core/Paths.h"
 #include "players/Player.h"
 #include "players/ProgramVersion.h"
 #include "rules/Playfield.h"
@@ -28,6 +31,7 @@
 #include "view/Balloons.h"
 #include "view/HandAnalysisWindow.h"
 #include "view/InfoWindows.h"
+#include "view/MenuActions.h"
 #include "view/PictureChooser.h"
 #include "view/ScorePadRows.h"
 #include "view/ScoreWindow.h"
@@ -193,6 +197,57 @@ TEST_F(PopupTest, MenuButtonEscapeAndTabOpenTheGameMenu) {
   }
 }
 
+TEST_F(PopupTest, TheHelpItemsF1AndTheMenuItemsOpenTheirHelpPages) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    HelpTopic topic;
+  };
+  MenuActions& menus = view->Controls()->Menus();
+  const Case cases[] = {
+      {"General game help", [this] { FromMainPopup({"H&elp", "&General game help..."}); }, HelpTopic::Start},
+      {"Five Hundred Rules", [this] { FromMainPopup({"H&elp", "Five Hundred Rules..."}); }, HelpTopic::Rules},
+      {"Customizing", [this] { FromMainPopup({"H&elp", "&Customizing..."}); }, HelpTopic::Customizing},
+      {"F1", [this] { Key(Qt::Key_F1); }, HelpTopic::Start},
+      {"menu item General Game Help", [&menus] { menus.ItemClickedAction("General Game Help"); }, HelpTopic::Start},
+      {"menu item Five Hundred Rules", [&menus] { menus.ItemClickedAction("Five Hundred Rules"); }, HelpTopic::Rules},
+  };
+  Paths build;
+  build.installFolder = ArtFolder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.openedDocuments.clear();
+    c.open();
+    EXPECT_EQ(host.openedDocuments, std::vector<std::string>{HelpPage(host.Folders(), c.topic).string()});
+    // The build puts every page where a run from the build tree finds it.
+    EXPECT_TRUE(std::filesystem::is_regular_file(HelpPage(build, c.topic)));
+  }
+}
+
+TEST_F(PopupTest, F1IsConsumedWhereAnotherKeyClearsTheSelection) {
+  const int raised = 3;
+  core.table->m_iSelected = raised;
+  Key(Qt::Key_F1);
+  EXPECT_EQ(core.table->m_iSelected, raised);
+  Key(Qt::Key_A);
+  EXPECT_EQ(core.table->m_iSelected, kSelectNone);
+}
+
+TEST_F(PopupTest, TheMainMenuItemOpensTheGameMenuAsEscapeDoes) {
+  m_chooserAnswer.stop();
+  QString title;
+  QTimer close;
+  QObject::connect(&close, &QTimer::timeout, [&] {
+    if (auto* chooser = qobject_cast<frmSelect*>(QApplication::activeModalWidget())) {
+      title = chooser->windowTitle();
+      QTest::keyClick(chooser, Qt::Key_Escape);
+    }
+  });
+  close.start(kChooserAnswerMs);
+  EXPECT_FALSE(view->Controls()->Menus().ItemClickedAction("Main Menu"));
+  EXPECT_EQ(title, "Game Menu");
+}
+
 TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
   struct Case {
     const char* name;
@@ -221,7 +276,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
       {"history", [this] { Click(TableCentre(), Qt::RightButton); }, {"&History", ""},
        {"&Last trick", "Discard&ed cards", "&Game info summary", "&Analyse this hand...", "Last ha&nd scoring",
         "&Statistics", "Sc&ore history", "-", "&Copy chat history", "Sa&ve chat history..."}},
-      {"help", [this] { Click(TableCentre(), Qt::RightButton); }, {"H&elp", ""}, {"Report a &bug or bad play..."}},
+      {"help", [this] { Click(TableCentre(), Qt::RightButton); }, {"H&elp", ""},
+       {"&General game help...", "Five Hundred Rules...", "&Customizing...", "-", "Report a &bug or bad play..."}},
       {"South's hand", [this] { Click(SouthCard(), Qt::RightButton); }, {},
        {"Pop up valid plays", "Dim invalid cards", "Allow play ahead", "&Sort cards by..."}},
       {"sort orders", [this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", ""},
