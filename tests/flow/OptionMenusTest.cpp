@@ -80,7 +80,8 @@ TEST_F(OptionMenusTest, MenuSettingsShowTheCurrentOptions) {
   EXPECT_EQ(practice[0], "Allow practice options?: Confirm");
   EXPECT_EQ(practice[6], "Auto hint?: Yes");
   EXPECT_EQ(practice[7], "Show Cards: All");
-  EXPECT_EQ(Items(ArtSettingsMenu())[4], "Animation Speed?: Faster");
+  EXPECT_EQ(Items(ArtSettingsMenu())[3], "PlugIn and Skin Manager...");
+  EXPECT_EQ(Items(ArtSettingsMenu())[5], "Animation Speed?: Faster");
   EXPECT_EQ(Items(HistoryMenu()),
             (std::vector<std::string>{"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Score History",
                                       "Print Hands", "Save Game...", "Load Game..."}));
