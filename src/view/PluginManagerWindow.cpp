@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <system_error>
+#include <algorithm>
 
 #include "flow/Core.h"
 #include "media/SkinManager.h"

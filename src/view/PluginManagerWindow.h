@@ -100,7 +100,7 @@ class frmPlugin : public SkinnedDialog, private PluginProgress {
   BrassButton m_delete;
   BrassButton m_export;
   bool m_filling = false;
-  bool m_showing = false;
+  bool m_showing = false;  // open, and no item being shown (a fetch pumps events)
   bool m_previewShown = false;
   bool m_closing = false;
   PluginFollowUp m_followUp = PluginFollowUp::None;
