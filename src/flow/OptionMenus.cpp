@@ -71,7 +71,7 @@ std::string HelpMenu(const Core& core) {
 
 std::string ArtSettingsMenu() {
   return Menu("Art Settings",
-              {"Change Decks...", "Change Card Faces...", "Change Tables...",
+              {"Change Decks...", "Change Card Faces...", "Change Tables...", "PlugIn and Skin Manager...",
                std::string(kSeparator) + YesNo("Scale graphics", "Scale"),
                "Animation Speed?{De|None|0|Slowest|320|Slower|260|Slow|200|Normal|100|Fast|80|Faster|60|Fastest|40|1}",
                Pair("Shadows/Animations", "Shadows/Anim"), Pair("Dim invalid cards/faces", "Dim/DimFaces"),

@@ -77,6 +77,8 @@ class FileSearch {
   std::string GetInstalledSkins() const;
   // Comma-terminated full names of the plug-in folders that hold "Pers.txt".
   std::string GetAllPlayerPlugins() const;
+  // The installed plug-ins changed: the next search lists them again.
+  void ForgetInstalledPlugins() { m_plugins.clear(); }
 
   // Asked when a ".wav" is found nowhere; gives a replacement or "".
   std::function<std::string(const std::string&)> soundFallback;

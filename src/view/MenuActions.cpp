@@ -14,6 +14,7 @@
 #include "flow/OptionMenus.h"
 #include "flow/SavedGames.h"
 #include "flow/Tutorial.h"
+#include "media/PluginFiles.h"
 #include "media/SkinManager.h"
 #include "media/SoundManager.h"
 #include "options/Opts.h"
@@ -25,6 +26,7 @@
 #include "view/Balloons.h"
 #include "view/OptionsDialog.h"
 #include "view/PictureMenus.h"
+#include "view/PluginManagerWindow.h"
 #include "view/SkinPickers.h"
 #include "view/SoundsWindow.h"
 #include "view/TableControls.h"
@@ -192,6 +194,9 @@ bool MenuActions::ItemClickedAction(const std::string& itemName) {
     commands.ReportBug();
   } else if (name == "Check for a Newer Release") {
     m_controls.CheckForNewerRelease();
+  } else if (name == "PlugIn and Skin Manager...") {
+    HideDialog();
+    PluginManager();
   } else if (const auto picker = SkinPickerNamed(name)) {
     PickSkinPicture(m_view, m_controls.Look(), *picker);
   } else if (name == "Save Game...") {
@@ -404,9 +409,16 @@ void MenuActions::ChangePlayers() { m_view.Indicator()->SetSpecialPrompt(kChange
 
 void MenuActions::ResetToDefaults() {
   if (!m_core.engine->Confirm("Are you sure you want to reset all options to their defaults?")) return;
+  const FileSearch search(m_core.host);
+  RemoveAddOnsOnReset(m_core.host, search.PluginsRoot(), search.SkinsRoot());
+  if (m_view.Skins()) m_view.Skins()->search.ForgetInstalledPlugins();
   if (m_core.opts->ResetOptions("").allDefaults) m_core.player->SetPicture(kSouth, kJinglesPicture);
   StoreOptionsInAutoSave(m_core);
   m_controls.RefreshWindow();
+}
+
+void MenuActions::PluginManager() {
+  if (!TutorialRuns(m_core)) OpenPluginManager(m_core, m_view, m_controls.Look(), [this] { ChangePlayers(); });
 }
 
 void MenuActions::ToggleHashmarks() {

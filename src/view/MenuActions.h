@@ -50,6 +50,8 @@ class MenuActions {
   void ScoringOptions();
   void ChangePlayers();
   void ResetToDefaults();
+  // The plug-in and skin manager (not during the tutorial).
+  void PluginManager();
   void ToggleHashmarks();
   void About();
 

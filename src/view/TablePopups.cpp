@@ -222,6 +222,7 @@ void TableControls::AddViewMenu(QMenu& menu) {
   AddCommand(*view, "Change &decks...", [this] { PickSkinPicture(m_view, Look(), SkinPicker::CardBack); });
   AddCommand(*view, "Change &card faces...", [this] { PickSkinPicture(m_view, Look(), SkinPicker::CardFaces); });
   AddCommand(*view, "Change &tables...", [this] { PickSkinPicture(m_view, Look(), SkinPicker::TableCloth); });
+  AddCommand(*view, "Plugin/Skin Manager...", [this] { m_menus->PluginManager(); });
 }
 
 void TableControls::AddHistoryMenu(QMenu& menu) {

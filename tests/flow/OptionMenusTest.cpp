@@ -82,8 +82,9 @@ TEST_F(OptionMenusTest, MenuSettingsShowTheCurrentOptions) {
   EXPECT_EQ(practice[7], "Auto hint?: Yes");
   EXPECT_EQ(practice[8], "Show Cards: All");
   const std::vector<std::string> art = Items(ArtSettingsMenu());
-  EXPECT_EQ(art[4], "Animation Speed?: Faster");
-  EXPECT_EQ(art[8], "Prompt: Visible");
+  EXPECT_EQ(art[3], "PlugIn and Skin Manager...");
+  EXPECT_EQ(art[5], "Animation Speed?: Faster");
+  EXPECT_EQ(art[9], "Prompt: Visible");
   EXPECT_EQ(Items(HistoryMenu()),
             (std::vector<std::string>{"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Score History",
                                       "Analyse This Hand", "Print Hands", "Save Game...", "Load Game..."}));
