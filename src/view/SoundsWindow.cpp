@@ -141,6 +141,7 @@ void frmSounds::BuildControls() {
   m_ok = add("OK", [this] { Ok(); });
   m_ok->setDefault(true);
   add("&Cancel", [this] { Cancel(); });
+  add("&Help", [this] { emit helpRequested(); });
   m_preview = add("&Preview", [this] { Preview(); });
   m_reset = add("&Reset", [this] { Reset(); });
   m_all = add(kDisableAll, [this] { ToggleAll(); });

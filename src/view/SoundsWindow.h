@@ -60,6 +60,10 @@ class frmSounds : public QDialog {
   QPushButton* AllButton() { return m_all; }
   bool Previewing() const { return m_previewing; }
 
+ signals:
+  // The Help button: the window's help page is opened by whoever shows it.
+  void helpRequested();
+
  protected:
   void reject() override;
 

@@ -29,6 +29,14 @@ constexpr int kManualSort = 6;
 constexpr int kPadFirstScoreLine = 21;
 
 bool IsJokerCard(int card) { return card == kLowJoker || card == kHighJoker; }
+
+struct SoundKey {
+  int qtKey;
+  SoundCommand command;
+};
+constexpr SoundKey kCtrlSoundKeys[] = {{Qt::Key_S, SoundCommand::NextJukeboxSelection},
+                                       {Qt::Key_R, SoundCommand::RequestJukeboxSelection},
+                                       {Qt::Key_A, SoundCommand::AdjustVolumes}};
 }  // namespace
 
 TableInput::TableInput(Core& core, clsIndicator& indicator, TableCommands& commands, TableInputWindow& window)
@@ -488,7 +496,7 @@ void TableInput::MouseMove(int x, int y, long tick) {
 // ---------------------------------------------------------------- keys
 
 bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
-  if (m_commands.Shortcut(qtKey, mods)) return true;
+  if (m_commands.Shortcut(qtKey, mods) || SoundShortcut(qtKey, mods)) return true;
   if (m_indicator.ClearSpecialPrompt()) m_window.Repaint();
   // Keys reach the table only while its window is the active one. Escape
   // and Tab open the game menu; the flow stands still while it is open.
@@ -498,6 +506,16 @@ bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
   }
   m_iLastKey = qtKey;
   if (qtKey == Qt::Key_Tab) OpenMenuByKey();
+  return false;
+}
+
+bool TableInput::SoundShortcut(int qtKey, const KeyModifiers& mods) {
+  if (!mods.ctrl) return false;
+  for (const SoundKey& key : kCtrlSoundKeys) {
+    if (key.qtKey != qtKey) continue;
+    m_window.RunSoundCommand(key.command);
+    return true;
+  }
   return false;
 }
 

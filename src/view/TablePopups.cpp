@@ -260,6 +260,19 @@ void TableControls::AddSoundMenu(QMenu& menu) {
   Repaint();
 }
 
+void TableControls::RunSoundCommand(SoundCommand command) {
+  if (command == SoundCommand::AdjustVolumes) {
+    AdjustVolumes(m_core.host);
+    return;
+  }
+  SoundManager* sounds = m_view.Sounds();
+  if (!sounds) return;
+  if (command == SoundCommand::NextJukeboxSelection)
+    sounds->NextJukeboxSelection();
+  else
+    sounds->RequestJukeboxSelection();
+}
+
 void TableControls::AddHelpMenu(QMenu& menu) {
   QMenu* help = AddSubmenu(menu, "H&elp", m_view.CommandsEnabled());
   AddCommand(*help, "Report a &bug or bad play...", &TableCommands::ReportBug);
