@@ -129,6 +129,7 @@ class App {
   void TellBeforeWindow(const std::string& text);
   std::string StoredPlayerName() const;
   void ShowTableWindow();
+  void SizeWindowAsShown();
 
   StartupConfig m_config;
   // What was found in the settings file before the store opened it.

@@ -12,15 +12,18 @@
 namespace fh {
 
 void App::ShowMainMenu() {
-  // The table is drawn first; the menu dims it while it is open.
-  ShowTableWindow();
   TableControls* controls = m_window->Controls();
-  if (!controls) return;
+  if (!controls) {
+    ShowTableWindow();
+    return;
+  }
   // The menu is made of brass buttons, which a start without pictures
   // ("nopics") has not loaded yet.
   if (SkinManager* skins = m_window->Skins()) skins->LoadPics(true);
   frmMainMenu menu(controls->Look(), m_window);
+  // The table shows dimmed under the menu from its first paint on.
   m_mainMenu = &menu;
+  ShowTableWindow();
   m_host->RefreshView();
   const MainMenuChoice choice = menu.Run(m_window);
   m_mainMenu = nullptr;

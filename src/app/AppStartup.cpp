@@ -304,18 +304,30 @@ void App::StepLoadPictures() {
   AttachGameToWindow();
   if (CommandLineHas("nopics")) return;
   WriteStartupLog("STEP 13c: Loading pics... ");
-  // The lock and pause pictures get their masks as they load.
-  if (SkinManager* skins = m_window->Skins()) skins->LoadPics(false);
+  // The window loads them for the size it is shown at (the lock and pause
+  // pictures get their masks as they load); the game's pieces, which its
+  // first paint does not show, wait until it has been painted.
+  m_window->ResizeTable();
   WriteStartupLog("STEP 13d: Creating masks... ");
   m_host->PumpEvents();
 }
 
 void App::AttachGameToWindow() {
   if (m_window->GetCore()) return;
+  SizeWindowAsShown();
   m_window->SetCore(m_core.get());
   if (SkinManager* skins = m_window->Skins()) {
     skins->links.writeStartupLog = [this](const std::string& line) { WriteStartupLog(line); };
   }
+}
+
+// The hidden window takes the size it will be shown at before it lays the
+// table out and chooses the scale of its pictures, so that both are done once.
+void App::SizeWindowAsShown() {
+  m_placement = RestoreWindowPlacement(*m_window, m_host->Settings(), m_placement);
+  if (!m_window->isMaximized()) return;
+  QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+  if (screen) m_window->resize(screen->availableGeometry().size());
 }
 
 void App::StepHumanPlayer() {
@@ -413,6 +425,9 @@ void App::StepOfferTutorial() {
   StartRequestedTutorial(*m_core);
 }
 
-void App::StepLayOutWindow() { ShowTableWindow(); }
+void App::StepLayOutWindow() {
+  // A tutorial started here shows the window with its first page.
+  if (!TutorialRuns(*m_core)) ShowTableWindow();
+}
 
 }  // namespace fh

@@ -16,6 +16,7 @@
 #include "flow/Table.h"
 #include "options/Opts.h"
 #include "platform/core/Host.h"
+#include "platform/core/MainWindowControl.h"
 #include "platform/core/SoundSlots.h"
 #include "platform/core/TextUtil.h"
 #include "rules/Scorecard.h"
@@ -86,6 +87,8 @@ void BeginTutorial(Core& core) {
   // game is left as it is).
   if (engine.m_GameState != GameState::Startup && engine.m_GameState != GameState::StartupDone)
     SaveAutoSavedGame(core);
+  // The window shows again, maximised, with the tutorial's first page.
+  if (MainWindowControl* window = MainWindowOf(core.host)) window->HideMainWindow();
   engine.m_strOptsBeforeTutorial = core.opts->GetOptsString("", false);
   engine.m_iTutorialStep = kTutorialFirstPage;
   // With the counter set, the options reset to the tutorial's own.
@@ -162,6 +165,7 @@ bool RunTutorialOpening(Core& core) {
   if (page == kTutorialFirstPage) {
     core.table->ShowTurnIndicator(kSouth);
     core.chat->Clear();
+    if (MainWindowControl* window = MainWindowOf(core.host)) window->ShowMainWindowMaximized();
     core.hand->SortHands();
     ShowTutorialPage(core, kTutorialFirstPage);
     core.table->RefreshView();

@@ -3,6 +3,7 @@
 #include "media/SkinManager.h"
 
 #include <system_error>
+#include <utility>
 
 #include "ai/Bot.h"
 #include "cards/Deck.h"
@@ -131,12 +132,38 @@ bool SkinManager::FaceFrameMissing() {
   return search.FindFile("\\Images\\" + names.m_strPicFrameFname).empty();
 }
 
-void SkinManager::LoadPics(bool buttonsOnly) {
+void SkinManager::LoadButtons() {
   for (size_t i = 0; i < pictures.buttons.size(); ++i)
     SafeFindLoadPicture(pictures.buttons[i], std::string("\\Images\\") + kBrassButtonFiles[i], false);
-  if (buttonsOnly) return;
+}
 
+void SkinManager::LoadFaces() {
   for (int seat = 0; seat < 4; ++seat) LoadFace(seat);
+}
+
+void SkinManager::LoadPics(bool buttonsOnly) {
+  LoadButtons();
+  if (!buttonsOnly) LoadTable(false);
+}
+
+void SkinManager::LoadPicsForFirstPaint() {
+  LoadButtons();
+  LoadTable(true);
+}
+
+bool SkinManager::LoadDeferredPics() {
+  if (!m_piecesPending) return false;
+  m_piecesPending = false;
+  LoadFaces();
+  for (auto piece : {&SkinManager::LoadCards, &SkinManager::LoadDeck, &SkinManager::LoadBidPictures,
+                     &SkinManager::LoadDealIcon, &SkinManager::LoadIcons, &SkinManager::LoadArrowsAndPies})
+    (this->*piece)();
+  return true;
+}
+
+void SkinManager::LoadTable(bool deferPieces) {
+  m_piecesPending = deferPieces;
+  if (!deferPieces) LoadFaces();
 
   // Pictures that older skins named differently.
   const std::string& frame = names.m_strPicFrameFname;
@@ -178,16 +205,35 @@ void SkinManager::LoadPics(bool buttonsOnly) {
       !SafeFindLoadPicture(pictures.table, "\\Tables\\" + cloth, false))
     SafeFindLoadPicture(pictures.table, "\\Tables\\Blue.gif", false);
 
-  Log("STEP 13c: LoadPics: Loading picCards... ");
-  const float cardScale = m_core.deck ? m_core.deck->m_sngScaleFactor : 1.0f;
-  auto loadScaled = [&](PictureSlot& slot, const std::string& folder, const std::string& file) {
-    const std::string variant = folder + Variant150(file);
-    if (cardScale >= 1.5f && !search.FindFile(variant).empty() && SafeFindLoadPicture(slot, variant, false))
-      return true;
-    return SafeFindLoadPicture(slot, folder + file, false);
+  using Piece = void (SkinManager::*)();
+  static constexpr std::pair<const char*, Piece> kPieces[] = {
+      {"STEP 13c: LoadPics: Loading picCards... ", &SkinManager::LoadCards},
+      {"STEP 13c: LoadPics: Loading picDeck... ", &SkinManager::LoadDeck},
+      {"STEP 13c: LoadPics: Loading picBidCards... ", &SkinManager::LoadBidPictures},
+      {"STEP 13c: LoadPics: Creating dealer and other masks... ", &SkinManager::LoadDealIcon},
+      {"STEP 13c: LoadPics: Loading picChatcard... ", &SkinManager::LoadIcons},
+      {"STEP 13c: LoadPics: Loading picIndicator... ", &SkinManager::LoadArrowsAndPies},
   };
+  for (const auto& [line, piece] : kPieces) {
+    Log(line);
+    if (!deferPieces) (this->*piece)();
+  }
+
+  Log("STEP 13c: LoadPics: Drawing table... ");
+  m_core.host.RefreshView();
+}
+
+bool SkinManager::LoadScaled(PictureSlot& slot, const std::string& folder, const std::string& file) {
+  const std::string variant = folder + Variant150(file);
+  const float cardScale = m_core.deck ? m_core.deck->m_sngScaleFactor : 1.0f;
+  if (cardScale >= 1.5f && !search.FindFile(variant).empty() && SafeFindLoadPicture(slot, variant, false))
+    return true;
+  return SafeFindLoadPicture(slot, folder + file, false);
+}
+
+void SkinManager::LoadCards() {
   int cardX = 0, cardY = 0;
-  if (loadScaled(pictures.cards, "\\Cards\\", names.m_strPicCardFrontFname)) {
+  if (LoadScaled(pictures.cards, "\\Cards\\", names.m_strPicCardFrontFname)) {
     cardX = pictures.cards.image.width() / 14;
     cardY = pictures.cards.image.height() / 4;
   } else if (SafeFindLoadPicture(pictures.cards, "\\Cards\\Classic.gif", false)) {
@@ -198,12 +244,14 @@ void SkinManager::LoadPics(bool buttonsOnly) {
     m_core.deck->m_iCardX = cardX;
     m_core.deck->m_iCardY = cardY;
   }
+}
 
-  Log("STEP 13c: LoadPics: Loading picDeck... ");
+void SkinManager::LoadDeck() {
   const std::string back = EqualsNoCase(names.m_strDeckFname, "Random.gif") ? RandomCardBack() : names.m_strDeckFname;
-  if (!loadScaled(pictures.deck, "\\Decks\\", back)) SafeFindLoadPicture(pictures.deck, "\\Decks\\Classic.gif", false);
+  if (!LoadScaled(pictures.deck, "\\Decks\\", back)) SafeFindLoadPicture(pictures.deck, "\\Decks\\Classic.gif", false);
+}
 
-  Log("STEP 13c: LoadPics: Loading picBidCards... ");
+void SkinManager::LoadBidPictures() {
   SafeFindLoadPicture(pictures.bidCards, "\\Images\\500Bid.gif", false);
   SafeFindLoadPicture(pictures.bidOK, "\\Images\\500BidOK.gif", false);
   SafeFindLoadPicture(pictures.longBidOK, "\\Images\\500LongBidOK.gif", false);
@@ -217,25 +265,24 @@ void SkinManager::LoadPics(bool buttonsOnly) {
   const bool professor = m_core.bot && m_core.table && m_core.bot->GetSkill(m_core.table->m_iHelpStyle) == 2;
   SafeFindLoadPicture(pictures.coach, std::string("\\Images\\picCoach") + (professor ? "Professor" : "Wisp") + ".gif",
                       false);
+}
 
-  Log("STEP 13c: LoadPics: Creating dealer and other masks... ");
-  SafeFindLoadPicture(pictures.dealIcon, "\\Images\\frmDealIcon.gif", false);
-  Log("STEP 13c: LoadPics: Loading picChatcard... ");
+void SkinManager::LoadDealIcon() { SafeFindLoadPicture(pictures.dealIcon, "\\Images\\frmDealIcon.gif", false); }
+
+void SkinManager::LoadIcons() {
   SafeFindLoadPicture(pictures.chatCard, "\\Images\\H_ChatCard.gif", false);
   SafeFindLoadPicture(pictures.bidIcon, "\\Images\\frmBidIcon.gif", false);
   SafeFindLoadPicture(pictures.inviteSmall, "\\Images\\butBrassInviteSmall.gif", false);
   SafeFindLoadPicture(pictures.lock, "\\Images\\frmIconLock.gif", false);
   SafeFindLoadPicture(pictures.pause, "\\Images\\frmIconPause.gif", false);
+}
 
-  Log("STEP 13c: LoadPics: Loading picIndicator... ");
+void SkinManager::LoadArrowsAndPies() {
   for (size_t i = 0; i < pictures.arrows.size(); ++i)
     SafeFindLoadPicture(pictures.arrows[i], "Images\\" + names.arrows[i], false);
   // The pie a player may throw, and its splat.
   SafeFindLoadPicture(pictures.pieFly, "\\Images\\" + names.m_strPicPieFlyFname, false);
   SafeFindLoadPicture(pictures.pieSplat, "\\Images\\" + names.m_strPicPieSplatFname, false);
-
-  Log("STEP 13c: LoadPics: Drawing table... ");
-  m_core.host.RefreshView();
 }
 
 }  // namespace fh

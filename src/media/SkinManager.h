@@ -86,6 +86,14 @@ class SkinManager {
   bool SafeFindLoadPicture(PictureSlot& slot, const std::string& path, bool allow150);
   // The button pictures, then (unless `buttonsOnly`) every table picture.
   void LoadPics(bool buttonsOnly);
+  // The start's load: every picture the table's first paint shows (the
+  // buttons, the frame, the score pad and the cloth). The pieces of the game
+  // (faces, cards, backs, the bid panel, icons, arrows) wait for
+  // LoadDeferredPics; their log lines are written in their place all the same.
+  void LoadPicsForFirstPaint();
+  // Loads the pieces the start left; false when none were waiting.
+  bool LoadDeferredPics();
+  bool PicsDeferred() const { return m_piecesPending; }
   // Applies the skin `<skins root>/<name>` (its skin file, or its package).
   void ApplySkin(const std::string& skinPath);
   // Writes the current settings as a skin file and optionally packs the
@@ -99,6 +107,17 @@ class SkinManager {
   void Log(const std::string& line);
   double DrawScale() const;
   void LoadFace(int seat);
+  void LoadTable(bool deferPieces);
+  void LoadButtons();
+  void LoadFaces();
+  // The pieces, each group under its log line.
+  bool LoadScaled(PictureSlot& slot, const std::string& folder, const std::string& file);
+  void LoadCards();
+  void LoadDeck();
+  void LoadBidPictures();
+  void LoadDealIcon();
+  void LoadIcons();
+  void LoadArrowsAndPies();
   std::string FacePath(int seat);
   std::string RandomCardBack();
   bool FaceFrameMissing();
@@ -110,6 +129,7 @@ class SkinManager {
 
   Core& m_core;
   bool m_ignorePictureFailures = false;
+  bool m_piecesPending = false;
 };
 
 }  // namespace fh

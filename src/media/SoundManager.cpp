@@ -93,7 +93,10 @@ void SoundManager::LoadWindow() {
     m_jukebox.m_strMusicSource = off ? stored.substr(1) : stored;
   }
   m_flgSoundsOn = PlayerSwitch("-SoundOn");
-  m_jukebox.m_flgMusicOn = m_jukebox.m_flgMusicOn && PlayerSwitch("-MusicOn");
+  // Music that is on starts as the switch does: the timer runs, and its
+  // first tick asks for a piece (with autostart) at the next pause.
+  if (m_jukebox.m_flgMusicOn && PlayerSwitch("-MusicOn")) m_jukebox.SwitchMusic(true);
+  else m_jukebox.m_flgMusicOn = false;
   m_tmrSound.start();
 }
 

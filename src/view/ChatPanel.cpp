@@ -17,6 +17,7 @@ constexpr int kMargin = 4;
 constexpr int kTopMargin = 8;
 constexpr int kArrowsWidth = 24;
 constexpr double kFontPoints = 9;
+constexpr int kScrollRepeatMs = 120;
 const QColor kPanelColour(250, 246, 226);
 const QColor kTextColour(20, 20, 60);
 const QColor kArrowColour(120, 110, 80);
@@ -30,7 +31,18 @@ QColor TextColour(long chatColour) {
 }
 }  // namespace
 
-ChatPanel::ChatPanel(clsChat& chat) : m_chat(chat) {}
+ChatPanel::ChatPanel(clsChat& chat) : m_chat(chat) {
+  m_scrollRepeat.setInterval(kScrollRepeatMs);
+  QObject::connect(&m_scrollRepeat, &QTimer::timeout, [this] {
+    if (m_chat.Scroll(m_repeatLines) > 0 && m_repeatRefresh) m_repeatRefresh();
+  });
+}
+
+void ChatPanel::RepeatScroll(int lines, std::function<void()> refresh) {
+  m_repeatLines = lines;
+  m_repeatRefresh = std::move(refresh);
+  m_scrollRepeat.start();
+}
 
 void ChatPanel::Resize(const TableGeometry& geo, const LayoutInput& in) {
   const double s = in.s;
@@ -102,7 +114,11 @@ ChatPanel::Click ChatPanel::ClickAt(int x, int y, bool tutorial, bool pageOne) {
     click.outcome = ClickOutcome::EndWait;
     return click;
   }
-  click.outcome = m_chat.Scroll(lowerHalf ? 1 : -1) > 0 ? ClickOutcome::Scrolled : ClickOutcome::Ignored;
+  const int step = lowerHalf ? 1 : -1;
+  if (m_chat.Scroll(step) > 0) {
+    click.outcome = ClickOutcome::Scrolled;
+    click.scrolled = step;
+  }
   return click;
 }
 

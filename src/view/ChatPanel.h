@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QTimer>
+#include <functional>
 #include <string>
 
 namespace fh {
@@ -35,11 +37,18 @@ class ChatPanel {
   struct Click {
     ClickOutcome outcome = ClickOutcome::Ignored;
     std::string link;  // for OpenLink
+    int scrolled = 0;  // for Scrolled: a line back (-1) or forward (1)
   };
   // A left click at a point of the table view. While a tutorial runs, a
   // click in the lower half ends the flow's wait when the tutorial shows
   // its first page (`pageOne`) or the panel shows its newest line.
   Click ClickAt(int x, int y, bool tutorial, bool pageOne);
+
+  // While the button that scrolled stays down, the scroll repeats a line at
+  // a time; `refresh` shows each step. The button's release stops it.
+  void RepeatScroll(int lines, std::function<void()> refresh);
+  void StopScrollRepeat() { m_scrollRepeat.stop(); }
+  bool ScrollRepeats() const { return m_scrollRepeat.isActive(); }
 
  private:
   clsChat& m_chat;
@@ -47,6 +56,9 @@ class ChatPanel {
   QRect m_area;
   int m_lineH = 1;
   int m_textLeft = 0, m_topMargin = 0, m_arrowsW = 0;
+  QTimer m_scrollRepeat;
+  int m_repeatLines = 0;
+  std::function<void()> m_repeatRefresh;
 };
 
 }  // namespace fh

@@ -212,11 +212,7 @@ bool MenuActions::ItemClickedAction(const std::string& itemName) {
     GameOptions();
     return true;
   } else if (Is(name, {"Sound...", "Sound Settings..."})) {
-    if (SoundManager* sounds = m_view.Sounds()) {
-      frmSounds window(*sounds, *m_core.opts, m_core.host, &m_view);
-      window.ShowSettings();
-      window.exec();
-    }
+    if (SoundManager* sounds = m_view.Sounds()) ShowSoundSettings(*sounds, *m_core.opts, m_core.host, &m_view);
     return true;
   } else if (Is(name, {"Scoring...", "Game Scoring..."})) {
     ScoringOptions();

@@ -1,5 +1,7 @@
 #include "view/SoundsWindow.h"
 
+#include "flow/Help.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "flow/Help.h"
 #include "media/SoundManager.h"
 #include "media/TauntText.h"
 #include "options/Opts.h"
@@ -141,6 +144,7 @@ void frmSounds::BuildControls() {
   m_ok = add("OK", [this] { Ok(); });
   m_ok->setDefault(true);
   add("&Cancel", [this] { Cancel(); });
+  add("&Help", [this] { emit helpRequested(); });
   m_preview = add("&Preview", [this] { Preview(); });
   m_reset = add("&Reset", [this] { Reset(); });
   m_all = add(kDisableAll, [this] { ToggleAll(); });
@@ -321,5 +325,12 @@ void frmSounds::Cancel() {
 }
 
 void frmSounds::reject() { Cancel(); }
+
+void ShowSoundSettings(SoundManager& sounds, clsOpts& opts, Host& host, QWidget* parent) {
+  frmSounds window(sounds, opts, host, parent);
+  QObject::connect(&window, &frmSounds::helpRequested, [&host] { OpenHelp(host, HelpTopic::Start); });
+  window.ShowSettings();
+  window.exec();
+}
 
 }  // namespace fh

@@ -60,6 +60,10 @@ class frmSounds : public QDialog {
   QPushButton* AllButton() { return m_all; }
   bool Previewing() const { return m_previewing; }
 
+ signals:
+  // The Help button: the window's help page is opened by whoever shows it.
+  void helpRequested();
+
  protected:
   void reject() override;
 
@@ -91,5 +95,9 @@ class frmSounds : public QDialog {
   bool m_switchingAll = false;
   bool m_filling = false;
 };
+
+// "Change sound settings" over `parent`, until it is closed; its Help
+// button opens the help.
+void ShowSoundSettings(SoundManager& sounds, clsOpts& opts, Host& host, QWidget* parent);
 
 }  // namespace fh

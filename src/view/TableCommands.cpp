@@ -42,7 +42,7 @@ constexpr ShortcutKey kCtrlShortcuts[] = {
     {Qt::Key_L, &TableCommands::LastTrick}, {Qt::Key_Q, &TableCommands::Refresh},
     {Qt::Key_F, &TableCommands::DefaultSize}, {Qt::Key_G, &TableCommands::GameInfo},
     {Qt::Key_T, &TableCommands::Statistics}, {Qt::Key_M, &TableCommands::ScoreHistory},
-    {Qt::Key_W, &TableCommands::ReportBug}, {Qt::Key_A, &TableCommands::AnalyseHand},
+    {Qt::Key_W, &TableCommands::ReportBug}, {Qt::Key_D, &TableCommands::AnalyseHand},
 };
 }  // namespace
 

@@ -95,6 +95,7 @@ bool TableControls::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
+      if (ChatPanel* chat = m_view.Chat()) chat->StopScrollRepeat();
       m_input->MouseUp(at.x(), at.y(), ButtonOf(mouse));
       return true;
     }
@@ -137,6 +138,7 @@ bool TableControls::ChatClick(QPoint at) {
       break;
     case ChatPanel::ClickOutcome::Scrolled:
       m_view.RefreshView();
+      chat->RepeatScroll(click.scrolled, [this] { m_view.RefreshView(); });
       break;
     case ChatPanel::ClickOutcome::Ignored:
       break;

@@ -89,6 +89,7 @@ class TableControls : public QObject,
   bool ScorePadShown() const override;
   void OpenPopup(TablePopup popup, QPoint at, int seat, const std::string& defaultItem) override;
   void ToggleMaximized() override;
+  void RunSoundCommand(SoundCommand command) override;
   // TableCommandsWindow
   void Relayout() override;
   void CloseWindow() override;

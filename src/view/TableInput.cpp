@@ -31,6 +31,14 @@ constexpr int kManualSort = 6;
 constexpr int kPadFirstScoreLine = 21;
 
 bool IsJokerCard(int card) { return card == kLowJoker || card == kHighJoker; }
+
+struct SoundKey {
+  int qtKey;
+  SoundCommand command;
+};
+constexpr SoundKey kCtrlSoundKeys[] = {{Qt::Key_S, SoundCommand::NextJukeboxSelection},
+                                       {Qt::Key_R, SoundCommand::RequestJukeboxSelection},
+                                       {Qt::Key_A, SoundCommand::AdjustVolumes}};
 }  // namespace
 
 TableInput::TableInput(Core& core, clsIndicator& indicator, TableCommands& commands, TableInputWindow& window)
@@ -493,7 +501,7 @@ void TableInput::MouseMove(int x, int y, long tick) {
 // ---------------------------------------------------------------- keys
 
 bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
-  if (m_commands.Shortcut(qtKey, mods)) return true;
+  if (m_commands.Shortcut(qtKey, mods) || SoundShortcut(qtKey, mods)) return true;
   // F1 is the help's, and goes no further.
   if (qtKey == Qt::Key_F1) {
     OpenHelp(m_core.host, HelpTopic::Start);
@@ -508,6 +516,16 @@ bool TableInput::KeyDown(int qtKey, KeyModifiers mods) {
   }
   m_iLastKey = qtKey;
   if (qtKey == Qt::Key_Tab) OpenMenuByKey();
+  return false;
+}
+
+bool TableInput::SoundShortcut(int qtKey, const KeyModifiers& mods) {
+  if (!mods.ctrl) return false;
+  for (const SoundKey& key : kCtrlSoundKeys) {
+    if (key.qtKey != qtKey) continue;
+    m_window.RunSoundCommand(key.command);
+    return true;
+  }
   return false;
 }
 

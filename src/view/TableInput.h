@@ -23,6 +23,9 @@ struct TableGeometry;
 // The popup menus of the table.
 enum class TablePopup { Main, South, Player, Trickcard, Scorecard };
 
+// The sound commands that Ctrl keys reach.
+enum class SoundCommand { NextJukeboxSelection, RequestJukeboxSelection, AdjustVolumes };
+
 // What the input asks of the window it serves.
 class TableInputWindow {
  public:
@@ -41,6 +44,8 @@ class TableInputWindow {
   virtual void ShowGameMenu() = 0;
   // A computer seat's playing style, or South's profile.
   virtual void ShowPlayerDetails(int seat) = 0;
+  // The jukebox and the volume control belong to the sounds the window holds.
+  virtual void RunSoundCommand(SoundCommand command) = 0;
 };
 
 // Keyboard modifiers as the input sees them.
@@ -115,6 +120,8 @@ class TableInput {
   bool InScorePad(int x, int y) const;
   // Escape and Tab: the main popup in the middle of the table.
   void OpenMenuByKey();
+  // Ctrl+S, Ctrl+R and Ctrl+A: the jukebox and the volume control.
+  bool SoundShortcut(int qtKey, const KeyModifiers& mods);
   void DragTo(int x, int y);
   void HoverHighlight(int x, int y);
   void EndWait();

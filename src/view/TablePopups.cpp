@@ -243,11 +243,8 @@ void TableControls::AddSoundMenu(QMenu& menu) {
   SoundManager* sounds = m_view.Sounds();
   if (!sounds) return;
   QMenu* sound = AddSubmenu(menu, "&Sound", m_view.CommandsEnabled() && m_core.engine->m_iTutorialStep == 0);
-  AddCommand(*sound, "&Sound options...", [this, sounds] {
-    frmSounds window(*sounds, *m_core.opts, m_core.host, &m_view);
-    window.ShowSettings();
-    window.exec();
-  });
+  AddCommand(*sound, "&Sound options...",
+             [this, sounds] { ShowSoundSettings(*sounds, *m_core.opts, m_core.host, &m_view); });
   AddCommand(*sound, "Adjust &volumes...", [this] { AdjustVolumes(m_core.host); });
   sound->addSeparator();
   const Jukebox& music = sounds->Music();
@@ -262,6 +259,19 @@ void TableControls::AddSoundMenu(QMenu& menu) {
   AddCommand(*sound, "&Request jukebox selection", [sounds] { sounds->RequestJukeboxSelection(); });
   // The score pad's status pane shows the title too.
   Repaint();
+}
+
+void TableControls::RunSoundCommand(SoundCommand command) {
+  if (command == SoundCommand::AdjustVolumes) {
+    AdjustVolumes(m_core.host);
+    return;
+  }
+  SoundManager* sounds = m_view.Sounds();
+  if (!sounds) return;
+  if (command == SoundCommand::NextJukeboxSelection)
+    sounds->NextJukeboxSelection();
+  else
+    sounds->RequestJukeboxSelection();
 }
 
 void TableControls::AddHelpMenu(QMenu& menu) {

@@ -283,7 +283,7 @@ void frmView::ResizeTable() {
 void frmView::CheckScaling() {
   if (!m_core) return;
   const ScaleChoice choice = ChooseScale(m_layout.viewW, m_layout.viewH, m_settings.scaleGraphics);
-  const bool loaded = m_skins && m_skins->pictures.cards.HasPicture();
+  const bool loaded = m_skins && (m_skins->pictures.cards.HasPicture() || m_skins->PicsDeferred());
   if (choice.drawScale == m_settings.drawScale && choice.cardScale == m_settings.cardScale &&
       (m_flgPicturesChecked || loaded)) {
     // Pictures loaded at this scale (by startup or a skin) need no reload.
@@ -298,7 +298,11 @@ void frmView::CheckScaling() {
   if (m_skins) {
     m_flgPicturesChecked = true;
     m_skins->LoadPics(true);
-    m_skins->LoadPics(false);
+    // The start shows its table sooner when the game's pieces wait for it.
+    if (CurrentState() == GameState::Startup)
+      m_skins->LoadPicsForFirstPaint();
+    else
+      m_skins->LoadPics(false);
     ScaleBitmapBuffers();
   }
 }
@@ -386,6 +390,13 @@ void frmView::PaintForm() {
   if (!m_core || m_flgInPaint || isMinimized() || m_animator->m_flgAnimating) return;
   m_flgInPaint = true;
   EnsurePictures();
+  // The pieces the start left load before any of them is drawn: not while
+  // the start's table is hidden or dimmed under the main menu.
+  const GameState shown = CurrentState();
+  const bool startShown = shown == GameState::StartupDone && isVisible() && !IsScreenDimmed();
+  if (m_skins && (startShown || (shown != GameState::Startup && shown != GameState::StartupDone)) &&
+      m_skins->LoadDeferredPics() && m_scene)
+    m_scene->ClearFaceCache();
   ScaleBitmapBuffers();
   if (m_view.size() != QSize(m_layout.viewW, m_layout.viewH) || !m_geo.valid) LayOutTable();
   if (m_view.isNull()) {
@@ -479,6 +490,13 @@ void frmView::DrawTaunt(QImage& dest) {
 }
 
 void frmView::paintEvent(QPaintEvent* event) {
+  // Once the table has been shown, the pieces the start left load.
+  if (m_skins && m_skins->PicsDeferred())
+    QTimer::singleShot(0, this, [this] {
+      if (!m_skins || !m_skins->LoadDeferredPics()) return;
+      if (m_scene) m_scene->ClearFaceCache();
+      RefreshView();
+    });
   QPainter painter(this);
   const QImage& shown = m_flgOverlayShown ? m_animate : m_view;
   const QRect area = event->rect();

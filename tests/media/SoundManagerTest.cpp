@@ -181,6 +181,33 @@ TEST_F(SoundManagerTest, TheMusicTimerStartsTheNextPieceOnlyAtAPause) {
   EXPECT_EQ(music.m_strMusicTitlePlaying, kMusicDeviceBusy);
 }
 
+// The music stored as on starts with the sound window: its timer's first
+// tick asks for a piece; music stored as off, or switched off for the
+// player, leaves the timer asking for nothing.
+TEST_F(SoundManagerTest, StoredMusicStartsWhenTheSoundWindowLoads) {
+  struct Case {
+    const char* music;
+    const char* playerMusicOn;
+    bool starts;
+  };
+  const Case cases[] = {{"Music", "True", true}, {"!Music", "True", false}, {"Music", "False", false}};
+  fs::create_directories(program / "Music");
+  WriteTextFile(program / "Music" / "broken.ogg", "not really music");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.music) + " " + c.playerMusicOn);
+    host.Settings().SaveSetting("Sounds", "Music", c.music);
+    host.Settings().SaveSetting("Game Options", core.player->GetMyOfflineName() + "-MusicOn", c.playerMusicOn);
+    sounds = std::make_unique<SoundManager>(core);
+    sounds->LoadWindow();
+    Jukebox& music = sounds->Music();
+    EXPECT_EQ(music.m_flgMusicOn, c.starts);
+    sounds->MusicTimerTick();
+    EXPECT_EQ(music.MusicNextPending, c.starts);
+    sounds->AfterEvents();
+    EXPECT_EQ(music.m_strMusicTitlePlaying, c.starts ? kMusicDeviceBusy : kJukeboxWarmingUp);
+  }
+}
+
 TEST_F(SoundManagerTest, TauntsShowTheirTextByTheFaceWhenThereIsNoTauntSound) {
   fs::create_directories(program / "Taunts");
   fs::copy_file(test::ArtFolder() / "Taunts" / "Taunts.txt", program / "Taunts" / "Taunts.txt");

@@ -5,15 +5,22 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QApplication>
 #include <QtTest/QTest>
 
 #include "flow/Core.h"
 #include "media/SoundKeys.h"
 #include "media/SoundManager.h"
 #include "options/Opts.h"
+#include "platform/core/Files.h"
+#include "platform/core/SettingsStore.h"
+#include "players/Player.h"
 #include "support/CoreFixture.h"
 #include "support/ScratchHome.h"
 #include "view/SoundsWindow.h"
+#include "view/TableWindow.h"
 #include "view/ViewTestSupport.h"
 
 namespace fh {
@@ -97,6 +104,66 @@ TEST_F(SoundsWindowTest, DisableAllThenCancelPutsTheOptionsBack) {
   EXPECT_EQ(core.opts->GetOpt("Music"), "Music");
   // The playback method is no option: it stays as chosen.
   EXPECT_EQ(core.opts->GetOpt("Snd"), "File");
+}
+
+TEST_F(SoundsWindowTest, TheHelpButtonAsksForHelp) {
+  QPushButton* help = nullptr;
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->text() == "&Help") help = button;
+  ASSERT_NE(help, nullptr);
+  QSignalSpy asked(window.get(), &frmSounds::helpRequested);
+  QTest::mouseClick(help, Qt::LeftButton);
+  EXPECT_EQ(asked.count(), 1);
+  EXPECT_TRUE(window->isVisible());
+}
+
+// As the menus open it, the window's Help button opens the help's first page.
+TEST_F(SoundsWindowTest, TheHelpOfTheMenusWindowOpensTheHelpPages) {
+  window->hide();
+  QTimer::singleShot(0, [] {
+    QWidget* shown = QApplication::activeModalWidget();
+    ASSERT_NE(shown, nullptr);
+    for (QPushButton* button : shown->findChildren<QPushButton*>())
+      if (button->text() == "&Help") QTest::mouseClick(button, Qt::LeftButton);
+    shown->close();
+  });
+  ShowSoundSettings(*sounds, *core.opts, host, nullptr);
+  ASSERT_EQ(host.openedDocuments.size(), 1u);
+  EXPECT_EQ(fs::path(host.openedDocuments[0]).filename(), "index.html");
+}
+
+// Ctrl+S and Ctrl+R on the table reach the jukebox: the next piece (music
+// switched on for the player first), and the request list.
+TEST_F(SoundsWindowTest, TheTableKeysRunTheJukebox) {
+  window->hide();
+  fs::create_directories(host.Folders().installFolder / "Music");
+  // A piece no decoder can read: the jukebox tries it and says so.
+  WriteTextFile(host.Folders().installFolder / "Music" / "broken.ogg", "not really music");
+  std::vector<std::string> offered;
+  sounds->links.chooseRequest = [&offered](const std::vector<std::string>& names, const std::string&) {
+    offered = names;
+    return std::string();
+  };
+  sounds->SetMusicOn(false);
+  const std::string musicOnKey = core.player->GetMyOfflineName() + "-MusicOn";
+  ASSERT_EQ(host.Settings().GetSetting("Game Options", musicOnKey), "False");
+
+  frmView table;
+  table.SetCore(&core);
+  table.SetSounds(sounds.get());
+  table.resize(1024, 768);
+  table.show();
+  table.ResizeTable();
+  table.EnableMenus();
+  QTest::keyClick(&table, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(sounds->Music().m_flgMusicOn);
+  EXPECT_EQ(host.Settings().GetSetting("Game Options", musicOnKey), "True");
+  EXPECT_EQ(sounds->Music().m_strMusicTitlePlaying, kMusicDeviceBusy);
+  EXPECT_TRUE(offered.empty());
+  QTest::keyClick(&table, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(offered, std::vector<std::string>{"broken.ogg"});
+  table.SetSounds(nullptr);
+  table.SetCore(nullptr);
 }
 
 }  // namespace

@@ -609,9 +609,9 @@ TEST_F(PopupTest, CtrlGShowsTheRulesOverTheTable) {
   EXPECT_LE((info->geometry().center() - view->geometry().center()).manhattanLength(), 4);
 }
 
-TEST_F(PopupTest, CtrlAAnalysesTheHandAndMarksSouthsLegalCards) {
+TEST_F(PopupTest, CtrlDAnalysesTheHandAndMarksSouthsLegalCards) {
   core.engine->m_GameState = GameState::NewHand;
-  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(view->Controls()->HandAnalysisWindow(), nullptr);
   EXPECT_EQ(host.messages.size(), 1u) << "before the first lead the player is told why there is nothing to show";
 
@@ -623,7 +623,7 @@ TEST_F(PopupTest, CtrlAAnalysesTheHandAndMarksSouthsLegalCards) {
   core.trickcard->SetBid(kWest, core.trickcard->CalcBidValue(6, kHearts));
   view->RefreshView();
   const QImage unmarked = view->View().copy();
-  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_D, Qt::ControlModifier);
   const frmHandAnalysis* window = view->Controls()->HandAnalysisWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());

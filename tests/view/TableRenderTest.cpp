@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "ViewTestSupport.h"
 #include "cards/Deck.h"
 #include "cards/Hand.h"
@@ -89,6 +91,47 @@ TEST_F(TableRender, ShowingAllCardsTurnsTheOtherHandsUp) {
     if (card != kNoCard) faceUp = view->View().pixel(x, g.cardsTop[kEast] + 10) != BackPixel(cx / 2, 10);
   }
   EXPECT_TRUE(faceUp);
+}
+
+// The start loads what the table's first paint shows (the cloth under the
+// main menu) and leaves the game's pieces for later; no card is drawn before
+// its sheet is there.
+TEST_F(TableRender, TheStartLeavesThePiecesUntilACardIsDrawn) {
+  core.engine->m_GameState = GameState::Startup;
+  view->SetCore(&core);
+  view->ResizeTable();
+  SkinManager& skins = *view->Skins();
+  EXPECT_TRUE(skins.PicsDeferred());
+  EXPECT_TRUE(skins.pictures.table.HasPicture());
+  EXPECT_TRUE(skins.pictures.buttons[3].HasPicture());
+  EXPECT_FALSE(skins.pictures.cards.HasPicture());
+  EXPECT_FALSE(skins.pictures.deck.HasPicture());
+  // Under the main menu the table shows its cloth: the pieces still wait.
+  core.engine->m_GameState = GameState::StartupDone;
+  view->screenDimmedWhen = [] { return true; };
+  view->PaintForm();
+  EXPECT_TRUE(skins.PicsDeferred());
+  // A hand dealt before they were loaded: the paint loads them first.
+  view->screenDimmedWhen = nullptr;
+  Deal();
+  EXPECT_FALSE(skins.PicsDeferred());
+  ExpectSouthFaceUp();
+}
+
+TEST_F(TableRender, ThePiecesLoadOnceTheTableHasBeenShown) {
+  core.engine->m_GameState = GameState::Startup;
+  view->SetCore(&core);
+  view->ResizeTable();
+  core.engine->m_GameState = GameState::StartupDone;
+  view->screenDimmedWhen = [] { return true; };
+  ASSERT_TRUE(view->Skins()->PicsDeferred());
+  view->show();
+  // The load follows the first paint through the event loop; the bound is
+  // far above what it takes, for a loaded machine.
+  constexpr int kWaitSteps = 500, kStepMs = 20;
+  for (int i = 0; i < kWaitSteps && view->Skins()->PicsDeferred(); ++i) QTest::qWait(kStepMs);
+  EXPECT_FALSE(view->Skins()->PicsDeferred());
+  EXPECT_TRUE(view->Skins()->pictures.cards.HasPicture());
 }
 
 TEST_F(TableRender, DimmedScreenDarkensTheTable) {

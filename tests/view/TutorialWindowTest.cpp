@@ -179,6 +179,25 @@ TEST_F(TutorialWindow, TheWholeTutorialIsTakenWithClicksAndKeys) {
   EXPECT_FALSE(core.chat->m_flgIsVisible);
 }
 
+// The window hides while the tutorial's game is set up and comes back
+// maximised with the first page.
+TEST_F(TutorialWindow, TheWindowHidesAtTheStartAndShowsMaximisedOnTheFirstPage) {
+  bool shownOnPageOne = false, maximisedOnPageOne = false;
+  player = [&] {
+    if (core.engine->m_iTutorialStep == kTutorialFirstPage) {
+      shownOnPageOne = view->isVisible();
+      maximisedOnPageOne = view->windowState().testFlag(Qt::WindowMaximized);
+    }
+    core.engine->m_flgNewGame = core.engine->m_flgShuttingDown = true;
+  };
+  ASSERT_TRUE(view->isVisible());
+  StartOrStopTutorial(core);
+  EXPECT_FALSE(view->isVisible());
+  core.engine->NewGame();
+  EXPECT_TRUE(shownOnPageOne);
+  EXPECT_TRUE(maximisedOnPageOne);
+}
+
 TEST_F(TutorialWindow, AClickInTheUpperHalfScrollsBack) {
   StartOrStopTutorial(core);
   view->PaintForm();
@@ -197,6 +216,30 @@ TEST_F(TutorialWindow, AClickInTheUpperHalfScrollsBack) {
   EXPECT_TRUE(core.table->m_flgNotSelected);
   Click(ChatLowerHalf());
   EXPECT_FALSE(core.table->m_flgNotSelected);
+}
+
+// Holding the button on the upper half keeps scrolling back a line at a
+// time until the button is released.
+TEST_F(TutorialWindow, HoldingTheButtonRepeatsTheScroll) {
+  StartOrStopTutorial(core);
+  view->PaintForm();
+  clsChat& chat = *core.chat;
+  for (int page = 1; page <= 8; ++page) ShowTutorialPage(core, page);
+  core.engine->m_iTutorialStep = 8;
+  ASSERT_TRUE(chat.AtEnd());
+  const QRect area = view->Chat()->Area();
+  const QPoint upper(area.left() + area.width() / 3, area.top() + 2);
+  const int newestTop = chat.m_iTopMsg;
+  QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, upper);
+  EXPECT_EQ(chat.m_iTopMsg, newestTop - 1);
+  ASSERT_TRUE(view->Chat()->ScrollRepeats());
+  // The repeat runs from the event loop: wait (with a bound far above its
+  // interval, for a loaded machine) until it has stepped.
+  constexpr int kWaitSteps = 500, kStepMs = 20;
+  for (int i = 0; i < kWaitSteps && chat.m_iTopMsg > newestTop - 3; ++i) QTest::qWait(kStepMs);
+  EXPECT_LE(chat.m_iTopMsg, newestTop - 3);
+  QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, upper);
+  EXPECT_FALSE(view->Chat()->ScrollRepeats());
 }
 
 }  // namespace

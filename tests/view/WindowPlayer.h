@@ -9,6 +9,7 @@
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "platform/core/HeadlessHost.h"
+#include "platform/core/MainWindowControl.h"
 #include "rules/Scorecard.h"
 #include "rules/Trickcard.h"
 #include "view/TableLayout.h"
@@ -18,7 +19,7 @@ namespace fh::test {
 
 // The headless host, with the flow's notifications passed to the window as
 // the program's host does.
-class WindowHost : public HeadlessHost {
+class WindowHost : public HeadlessHost, public MainWindowControl {
  public:
   frmView* window = nullptr;
   void RefreshView() override {
@@ -33,6 +34,12 @@ class WindowHost : public HeadlessHost {
   }
   void ShowTurnIndicator(int seat) override {
     if (window) window->ShowTurnIndicator(seat);
+  }
+  void HideMainWindow() override {
+    if (window) window->hide();
+  }
+  void ShowMainWindowMaximized() override {
+    if (window) window->showMaximized();
   }
 };
 

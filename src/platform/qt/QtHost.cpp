@@ -186,6 +186,14 @@ int QtHost::ScreenColorDepth() const {
   return screen ? screen->depth() : 0;
 }
 
+void QtHost::HideMainWindow() {
+  if (m_widget) m_widget->hide();
+}
+
+void QtHost::ShowMainWindowMaximized() {
+  if (m_widget) m_widget->showMaximized();
+}
+
 void QtHost::RefreshView() {
   if (m_window) m_window->RefreshView();
 }

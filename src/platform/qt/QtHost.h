@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/core/Host.h"
+#include "platform/core/MainWindowControl.h"
 #include "platform/core/SettingsStore.h"
 
 namespace fh {
@@ -50,7 +51,7 @@ MemoryFigures ParseMemInfo(const std::string& text);
 // separated by blanks instead of ";", and "*" for the any-file "*.*".
 QString ToQtNameFilter(const std::string& filter);
 
-class QtHost : public Host {
+class QtHost : public Host, public MainWindowControl {
  public:
   QtHost(std::unique_ptr<SettingsStore> settings, Paths folders);
 
@@ -77,6 +78,9 @@ class QtHost : public Host {
   int ScreenColorDepth() const override;
 
   void RefreshView() override;
+  // MainWindowControl: the attached window.
+  void HideMainWindow() override;
+  void ShowMainWindowMaximized() override;
   void SetStatusPrompt(const std::string& text) override;
   void SetStatbarText(const std::string& text) override;
   void ShowTurnIndicator(int seat) override;
