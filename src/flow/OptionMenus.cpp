@@ -45,8 +45,8 @@ std::string SettingsMenu(const Core& core) {
 }
 
 std::string HistoryMenu() {
-  return Menu("History Menu", {"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Score History",
-                               "Analyse This Hand", std::string(kSeparator) + "Print Hands", "Save Game...", "Load Game..."});
+  return Menu("History Menu", {"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Play History",
+                               "Score History", "Analyse This Hand", std::string(kSeparator) + "Print Hands", "Save Game...", "Load Game..."});
 }
 
 std::string PracticeMenu(const Core& core) {

@@ -237,6 +237,9 @@ bool MenuActions::ItemClickedAction(const std::string& itemName) {
     commands.Statistics();
   } else if (name == "Score History") {
     commands.ScoreHistory();
+  } else if (name == "Play History") {
+    HideDialog();
+    commands.PlayHistory();
   } else if (name == "Analyse This Hand") {
     HideDialog();
     commands.AnalyseHand();

@@ -60,6 +60,10 @@ bool TableCommands::ConfirmPractice(const std::string& question) {
 }
 
 bool TableCommands::Shortcut(int qtKey, const KeyModifiers& mods) {
+  if (qtKey == Qt::Key_Delete && mods.shift && !mods.ctrl) {
+    PlayHistory();
+    return true;
+  }
   if (!mods.ctrl) return false;
   for (const ShortcutKey& key : kCtrlShortcuts) {
     if (key.qtKey != qtKey) continue;
@@ -254,6 +258,18 @@ void TableCommands::LastTrick() {
     m_window.ShowLastTrick();
   else
     m_core.engine->ShowMessage("You must complete a trick first!");
+}
+
+void TableCommands::PlayHistory() {
+  if (!PracticeGate()) return;
+  if (m_core.playfield->GetRound() >= 2)
+    m_window.ShowPlayHistory();
+  else
+    m_core.engine->ShowMessage("You must complete a trick first!");
+}
+
+bool TableCommands::PlayHistoryAvailable() const {
+  return m_core.engine->flgAllowPractice && m_core.playfield->GetRound() >= 2;
 }
 
 bool TableCommands::LastTrickAvailable() const {

@@ -31,6 +31,8 @@ class TableCommandsWindow {
   virtual void ShowGameInfo() = 0;
   // The hand with every card in view, worked out and shown over the table.
   virtual void ShowHandAnalysis() = 0;
+  // The completed tricks of the hand on the table, modal.
+  virtual void ShowPlayHistory() = 0;
   // The record windows of the players and the game, and the profile dialog.
   virtual void ShowStatistics() = 0;
   virtual void ShowScoreHistory() = 0;
@@ -109,6 +111,10 @@ class TableCommands {
   // The last trick's window once a trick is complete.
   void LastTrick();
   bool LastTrickAvailable() const;
+  // "Show play history": the hand's tricks so far, once one is complete and
+  // practice commands are allowed.
+  void PlayHistory();
+  bool PlayHistoryAvailable() const;
   void GameInfo();
   // "Analyse this hand".
   void AnalyseHand();

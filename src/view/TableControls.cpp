@@ -316,9 +316,13 @@ HandScoreAnswer TableControls::ExecScoreWindow(const HandScoreNotice& notice) {
   return window.Answer();
 }
 
-void TableControls::ShowHandPlays() {
+void TableControls::ShowPlayHistory() { ShowPlays(TricksOfHand(*m_core.playfield)); }
+
+void TableControls::ShowHandPlays() { ShowPlays(m_handPlays); }
+
+void TableControls::ShowPlays(const std::vector<SavedTrick>& tricks) {
   frmHandPlays window(m_core, Look(), &m_view);
-  window.Fill(m_handPlays);
+  window.Fill(tricks);
   window.move(m_view.geometry().center() - QPoint(window.width() / 2, window.height() / 2));
   window.exec();
 }

@@ -98,6 +98,7 @@ class TableControls : public QObject,
   void ShowLastTrick() override;
   void ShowGameInfo() override;
   void ShowHandAnalysis() override;
+  void ShowPlayHistory() override;
   void ShowStatistics() override;
   void ShowScoreHistory() override;
   void ShowLastHandScoring() override;
@@ -109,6 +110,8 @@ class TableControls : public QObject,
   // The tricks of the hand last scored, over the table (the score window's
   // "&View plays").
   void ShowHandPlays();
+  // The tricks in the window of a hand's plays, until it is closed.
+  void ShowPlays(const std::vector<SavedTrick>& tricks);
   // The score window while it is open (null otherwise).
   frmScore* ScoreWindow() const { return m_score; }
   bool AssignCards() override;

@@ -17,6 +17,7 @@
 #include "media/SoundManager.h"
 #include "players/Player.h"
 #include "players/ProgramVersion.h"
+#include "rules/Playfield.h"
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
 #include "view/MenuActions.h"
@@ -306,6 +307,10 @@ void TableControls::FillSouthPopup(QMenu& menu) {
 
 void TableControls::FillTrickcardPopup(QMenu& menu) {
   AddCommand(menu, "Show &last trick...", &TableCommands::LastTrick)->setEnabled(m_commands->LastTrickAvailable());
+  // After the hand's last trick its plays are the previous hand's.
+  const bool handOver = m_core.playfield->GetRound() > clsTrickcard::kTricksPerHand;
+  AddCommand(menu, handOver ? "Show previous play &history..." : "Show play &history...", &TableCommands::PlayHistory)
+      ->setEnabled(m_commands->PlayHistoryAvailable());
   menu.addSeparator();
   clsTrickcard& tc = *m_core.trickcard;
   AddCommand(menu, tc.m_flgCombineBids ? "Separate &bids" : "&Combine bids", [this] {

@@ -86,8 +86,8 @@ TEST_F(OptionMenusTest, MenuSettingsShowTheCurrentOptions) {
   EXPECT_EQ(art[5], "Animation Speed?: Faster");
   EXPECT_EQ(art[9], "Prompt: Visible");
   EXPECT_EQ(Items(HistoryMenu()),
-            (std::vector<std::string>{"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Score History",
-                                      "Analyse This Hand", "Print Hands", "Save Game...", "Load Game..."}));
+            (std::vector<std::string>{"Last Trick", "Upcard", "Last Hand Scoring", "Statistics", "Play History",
+                                      "Score History", "Analyse This Hand", "Print Hands", "Save Game...", "Load Game..."}));
   EXPECT_EQ(Items(HelpMenu(core)),
             (std::vector<std::string>{"Five Hundred Tutorial", "General Game Help", "Five Hundred Rules",
                                       "Report a Bug or Bad Play...", "Check for a Newer Release",

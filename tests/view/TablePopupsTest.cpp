@@ -30,6 +30,7 @@
 #include "rules/Trickcard.h"
 #include "view/Balloons.h"
 #include "view/HandAnalysisWindow.h"
+#include "view/HandPlaysWindow.h"
 #include "view/InfoWindows.h"
 #include "view/MenuActions.h"
 #include "view/PictureChooser.h"
@@ -284,7 +285,7 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
       {"sort orders", [this] { Click(SouthCard(), Qt::RightButton); }, {"&Sort cards by...", ""},
        {"&Diamonds", "&Clubs", "&Hearts", "&Spades", "&Rank", "M&anual"}},
       {"trick card", [this] { Click(Trickcard()); }, {},
-       {"Show &last trick...", "-", "&Combine bids", "Show &hashmarks"}},
+       {"Show &last trick...", "Show play &history...", "-", "&Combine bids", "Show &hashmarks"}},
       {"score pad", [this] { Click(ScorePad(5)); }, {},
        {"Show Details for " + core.player->GetName(kSouth), "Show &last trick...", "Show &game summary...",
         "Show &discarded cards...", "-", "Show &last hand scoring...", "Show &score history..."}},
@@ -607,6 +608,37 @@ TEST_F(PopupTest, CtrlGShowsTheRulesOverTheTable) {
   rules.replace("\r\n", "\n");
   EXPECT_EQ(info->Summary(), rules);
   EXPECT_LE((info->geometry().center() - view->geometry().center()).manhattanLength(), 4);
+}
+
+// Shift+Delete, the trick card's popup and the History menu show the
+// hand's completed tricks, once one is complete.
+TEST_F(PopupTest, ThePlayHistoryListsTheTricksOfTheHandSoFar) {
+  core.engine->flgConfirmPractice = false;
+  Key(Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_TRUE(Said("You must complete a trick first!"));
+
+  PlayOneTrick();
+  PlayOneTrick();
+  std::vector<std::vector<QStringList>> shown;
+  QTimer close;
+  QObject::connect(&close, &QTimer::timeout, [&] {
+    if (auto* plays = qobject_cast<frmHandPlays*>(QApplication::activeModalWidget())) {
+      shown.push_back(plays->Rows());
+      QTest::keyClick(plays, Qt::Key_Escape);
+    }
+  });
+  close.start(kChooserAnswerMs);
+  Key(Qt::Key_Delete, Qt::ShiftModifier);
+  const PopupChoice choice = Choose([this] { Click(Trickcard()); }, {"Show play &history..."});
+  EXPECT_TRUE(choice.enabled);
+  QCoreApplication::processEvents();
+  close.stop();
+  ASSERT_EQ(shown.size(), 2u);
+  for (const std::vector<QStringList>& rows : shown) {
+    ASSERT_EQ(rows.size(), 3u) << "a heading and the two tricks";
+    EXPECT_EQ(rows[1][0], "1");
+    EXPECT_EQ(rows[2][0], "2");
+  }
 }
 
 TEST_F(PopupTest, CtrlDAnalysesTheHandAndMarksSouthsLegalCards) {
