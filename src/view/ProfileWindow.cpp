@@ -151,7 +151,8 @@ void frmProfile::Delete() {
 
 void frmProfile::ChangeFace() {
   ChooseName(m_names.currentText());
-  const std::string name = Std(m_chosen);
+  // The face is kept under the name as the profile keeps it.
+  const std::string name = CleanProfileName(Std(m_chosen));
   if (name.empty()) {
     m_core.engine->ShowMessage(kNameBeforePicture);
     return;

@@ -455,6 +455,28 @@ TEST_F(RecordWindows, ChangingTheFaceTakesACharacterOrCopiesAnotherFaceAsThePlay
   }
 }
 
+// A typed name is cleaned as the profile keeps it, and so is the face's file.
+TEST_F(RecordWindows, AnOwnFaceIsKeptUnderTheNameAsTheProfileKeepsIt) {
+  namespace fs = std::filesystem;
+  host.MutableFolders().installedSystemWide = true;
+  core.engine->m_GameState = GameState::StartupDone;
+  core.bot->SetName(4, "Hugh");
+  core.bot->GetAvailableBotNames(true);
+  frmProfile window(core, look, view->Skins(), view.get());
+  window.Fill();
+  window.show();
+  window.Names().setEditText("Bo_Peep");
+  OnModal([](QWidget& chooser) {
+    auto& selection = static_cast<frmPlayerSelection&>(chooser);
+    QTest::mouseClick(&selection, Qt::LeftButton, Qt::NoModifier, selection.FaceBox("Hugo").center());
+    Click(chooser, "butOK");
+  });
+  Click(window, "butChangeFace");
+  const fs::path faces = host.Folders().CommonFilesFolder() / "Faces";
+  EXPECT_TRUE(fs::exists(faces / "Bo Peep.gif"));
+  EXPECT_FALSE(fs::exists(faces / "Bo_Peep.gif"));
+}
+
 // The picture name "<custom>" stands for the face kept under the player's name.
 TEST_F(RecordWindows, ThePlayersOwnFaceIsDrawnAtSouth) {
   namespace fs = std::filesystem;
