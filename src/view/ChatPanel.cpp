@@ -102,11 +102,15 @@ ChatPanel::Click ChatPanel::ClickAt(int x, int y, bool tutorial, bool pageOne) {
     while (column < line.size() && metrics.horizontalAdvance(line.left(column + 1)) <= dx) ++column;
     word = m_chat.WordAt(row, column);
   }
-  // Words in capitals lead to the help, which this program does not have:
-  // only addresses are followed.
+  // Addresses are followed; during the tutorial a word in capitals leads to
+  // the rules of the game.
   if (IsChatLink(word, false)) {
     click.outcome = ClickOutcome::OpenLink;
     click.link = ChatLinkTarget(word);
+    return click;
+  }
+  if (tutorial && IsChatLink(word, true)) {
+    click.outcome = ClickOutcome::OpenRules;
     return click;
   }
   const bool lowerHalf = y >= m_area.center().y();

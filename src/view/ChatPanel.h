@@ -33,7 +33,8 @@ class ChatPanel {
 
   void Draw(QImage& dest) const;
 
-  enum class ClickOutcome { Ignored, OpenLink, EndWait, Scrolled };
+  // OpenRules: a word in capitals clicked during the tutorial leads to the rules.
+  enum class ClickOutcome { Ignored, OpenLink, OpenRules, EndWait, Scrolled };
   struct Click {
     ClickOutcome outcome = ClickOutcome::Ignored;
     std::string link;  // for OpenLink

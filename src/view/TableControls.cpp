@@ -132,6 +132,9 @@ bool TableControls::ChatClick(QPoint at) {
     case ChatPanel::ClickOutcome::OpenLink:
       QDesktopServices::openUrl(QUrl(QString::fromStdString(click.link)));
       break;
+    case ChatPanel::ClickOutcome::OpenRules:
+      OpenHelp(m_core.host, HelpTopic::Rules);
+      break;
     case ChatPanel::ClickOutcome::EndWait:
       m_core.table->m_iSelected = kSelectNone;
       m_core.table->m_flgNotSelected = false;

@@ -218,6 +218,20 @@ TEST_F(TutorialWindow, AClickInTheUpperHalfScrollsBack) {
   EXPECT_FALSE(core.table->m_flgNotSelected);
 }
 
+// During the tutorial a word in capitals leads to the rules; outside it
+// the same click does nothing of the kind.
+TEST_F(TutorialWindow, AWordInCapitalsOpensTheRules) {
+  StartOrStopTutorial(core);
+  view->PaintForm();
+  clsChat& chat = *core.chat;
+  const std::string capitals = "TRUMPS TRUMPS TRUMPS TRUMPS TRUMPS TRUMPS TRUMPS TRUMPS";
+  for (int line = 0; line < 12; ++line) chat.AddChat(capitals);
+  view->PaintForm();
+  Click(ChatLowerHalf());
+  ASSERT_EQ(host.openedDocuments.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(host.openedDocuments[0]).filename(), "rules.html");
+}
+
 // Holding the button on the upper half keeps scrolling back a line at a
 // time until the button is released.
 TEST_F(TutorialWindow, HoldingTheButtonRepeatsTheScroll) {
