@@ -171,7 +171,7 @@ TEST_F(PopupTest, TheRightButtonOpensTheMainPopup) {
   EXPECT_NE(std::find(choice.captions.begin(), choice.captions.end(), "&View"), choice.captions.end());
 }
 
-TEST_F(PopupTest, MenuButtonEscapeAndTabOpenTheGameMenu) {
+TEST_F(PopupTest, MenuButtonEscapeTabAndTheMainMenuItemOpenTheGameMenu) {
   struct Opener {
     const char* name;
     std::function<void()> open;
@@ -180,6 +180,7 @@ TEST_F(PopupTest, MenuButtonEscapeAndTabOpenTheGameMenu) {
       {"Menu button", [this] { Click(Centre(geo().menuBox)); }},
       {"Escape", [this] { Key(Qt::Key_Escape); }},
       {"Tab", [this] { Key(Qt::Key_Tab); }},
+      {"Main Menu item", [this] { EXPECT_FALSE(view->Controls()->Menus().ItemClickedAction("Main Menu")); }},
   };
   m_chooserAnswer.stop();
   for (const Opener& opener : openers) {
@@ -232,21 +233,6 @@ TEST_F(PopupTest, F1IsConsumedWhereAnotherKeyClearsTheSelection) {
   EXPECT_EQ(core.table->m_iSelected, raised);
   Key(Qt::Key_A);
   EXPECT_EQ(core.table->m_iSelected, kSelectNone);
-}
-
-TEST_F(PopupTest, TheMainMenuItemOpensTheGameMenuAsEscapeDoes) {
-  m_chooserAnswer.stop();
-  QString title;
-  QTimer close;
-  QObject::connect(&close, &QTimer::timeout, [&] {
-    if (auto* chooser = qobject_cast<frmSelect*>(QApplication::activeModalWidget())) {
-      title = chooser->windowTitle();
-      QTest::keyClick(chooser, Qt::Key_Escape);
-    }
-  });
-  close.start(kChooserAnswerMs);
-  EXPECT_FALSE(view->Controls()->Menus().ItemClickedAction("Main Menu"));
-  EXPECT_EQ(title, "Game Menu");
 }
 
 TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
