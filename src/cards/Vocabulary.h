@@ -55,6 +55,8 @@ constexpr BidValue kBidNone = kNone;
 constexpr BidValue kBidChoosing = -1;
 constexpr BidValue kBidMisere = 250;
 constexpr BidValue kBidOpenMisere = 490;
+// A bid made alone is stored as the bid plus this.
+constexpr BidValue kAloneBid = 1000;
 constexpr BidValue kBid8Spades = 240;
 
 // Flags as the program's files and option strings hold them.

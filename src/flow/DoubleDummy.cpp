@@ -19,8 +19,6 @@ namespace {
 using analysis::ContractKind;
 using analysis::Position;
 
-constexpr int kAloneBid = 1000;
-
 ContractKind KindOf(const clsTrickcard& contract) {
   const int bid = contract.GetBid(contract.GetHighBidder()) % kAloneBid;
   if (bid == kBidOpenMisere) return ContractKind::kOpenMisere;

@@ -24,8 +24,6 @@
 namespace fh {
 namespace {
 
-// A bid of this code or more is made alone; the rest is the bid.
-constexpr int kAloneBid = 1000;
 constexpr int kBytesPerMegabyte = 1024 * 1024;
 // Colour counts the diagnostics line names in short.
 constexpr double kTrueColours = 66000;

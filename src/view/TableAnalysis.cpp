@@ -15,21 +15,24 @@
 
 namespace fh {
 
-HandScoreNotice TableControls::WithParLine(const HandScoreNotice& notice) {
+analysis::Solver& TableControls::HandSolver() {
   if (!m_solver) m_solver = std::make_unique<analysis::Solver>();
+  return *m_solver;
+}
+
+HandScoreNotice TableControls::WithParLine(const HandScoreNotice& notice) {
   HandScoreNotice shown = notice;
   BusyCursor busy;
-  const DoubleDummyReading reading = AnalyseTableHand(m_core, *m_solver);
+  const DoubleDummyReading reading = AnalyseTableHand(m_core, HandSolver());
   if (reading.report) shown.lines.push_back(ParSentence(*reading.report, m_core.player->GetName(reading.report->maker)));
   return shown;
 }
 
 void TableControls::ShowHandAnalysis() {
-  if (!m_solver) m_solver = std::make_unique<analysis::Solver>();
   DoubleDummyReading reading;
   {
     BusyCursor busy;
-    reading = AnalyseTableHand(m_core, *m_solver);
+    reading = AnalyseTableHand(m_core, HandSolver());
   }
   if (!reading.report) {
     m_core.engine->ShowMessage(reading.reason);

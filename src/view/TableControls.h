@@ -148,6 +148,8 @@ class TableControls : public QObject,
   // The score window's lines with the hand's par result added (with best
   // play and every card in view) when the hand was played.
   HandScoreNotice WithParLine(const HandScoreNotice& notice);
+  // The solver of "Analyse this hand", made when first asked for.
+  analysis::Solver& HandSolver();
   // A left click on the chat panel; false when the point is not on it.
   bool ChatClick(QPoint at);
 
