@@ -18,6 +18,8 @@ ContractOrder::ContractOrder(Suit trump) : m_trump(trump) {
   for (Ladder& ladder : m_ladders)
     std::sort(ladder.cards.begin(), ladder.cards.begin() + ladder.size,
               [&](std::int8_t a, std::int8_t b) { return m_rank[a] < m_rank[b]; });
+  for (const Ladder& ladder : m_ladders)
+    for (int step = 0; step < ladder.size; ++step) m_step[ladder.cards[step]] = static_cast<std::int8_t>(step);
 }
 
 CardSet ContractOrder::SuitCards(Suit suit, Suit jokerSuit) const {

@@ -36,11 +36,15 @@ class ContractOrder {
     int size = 0;
   };
   const Ladder& Cards(Suit suit) const { return m_ladders[suit]; }
+  // A card's step on its suit's ladder: bit LadderStep(card) of a suit's
+  // cards in ladder order (see Position::SuitHand) is the card.
+  int LadderStep(Card card) const { return m_step[card]; }
 
  private:
   Suit m_trump;
   std::array<std::int8_t, kCardCodes> m_suit{};
   std::array<std::int8_t, kCardCodes> m_rank{};
+  std::array<std::int8_t, kCardCodes> m_step{};
   std::array<CardSet, kSuitsWithNoTrump> m_suitCards{};
   std::array<Ladder, kSuitsWithNoTrump> m_ladders{};
 };

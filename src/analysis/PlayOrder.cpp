@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "analysis/Bits.h"
+
 namespace fh::analysis {
 namespace {
 
@@ -13,34 +15,47 @@ constexpr int kLastChoice = 0;
 // Weighs a lead's suit length against its rank.
 constexpr int kPerCardOfSuit = 4;
 
-// The cards of the seat to play that are the lowest of their group.
-CardSet GroupLeaders(const Position& position, CardSet cards) {
-  const ContractOrder& order = position.Order();
-  const CardSet live = position.Remaining() | position.TrickCards();
-  CardSet leaders = 0;
-  for (Suit suit = 0; suit < kSuitsWithNoTrump; ++suit) {
-    if (!(cards & order.SuitCards(suit))) continue;
-    const ContractOrder::Ladder& ladder = order.Cards(suit);
-    bool previousMine = false;
-    for (int i = 0; i < ladder.size; ++i) {
-      const CardSet bit = CardBit(ladder.cards[i]);
-      if (!(live & bit)) continue;
-      const bool mine = (cards & bit) != 0;
-      if (mine && !previousMine) leaders |= bit;
-      previousMine = mine;
-    }
+using SuitBits = Position::SuitBits;
+
+// The live cards of a suit and those of the trick in progress: a card on
+// the table still parts the cards above it from those below.
+SuitBits Standing(const Position& position, Suit suit) { return position.SuitLive(suit) | position.SuitTrick(suit); }
+
+// Of a seat's cards in a suit (ladder bits), those that are the lowest of
+// their group.
+SuitBits LowestOfGroups(SuitBits mine, SuitBits standing) {
+  // A card is the lowest of its group when the next standing card below it
+  // is not the seat's: shift the seat's cards up over the others' and see
+  // which land on a gap.
+  const SuitBits others = standing & ~mine;
+  SuitBits leaders = 0;
+  for (SuitBits rest = mine; rest; rest &= rest - 1) {
+    const SuitBits bit = rest & (~rest + 1);
+    const SuitBits below = standing & (bit - 1);
+    if (!below || (others & (SuitBits{1} << TopBit(below))))
+      leaders |= bit;
   }
   return leaders;
 }
 
-// The highest live card of the card's suit.
-CardSet TopOfSuit(const Position& position, Card card) {
+// The cards of the seat to play that are the lowest of their group.
+CardSet GroupLeaders(const Position& position, CardSet cards) {
   const ContractOrder& order = position.Order();
-  const CardSet live = position.Remaining() & order.SuitCards(order.SuitOf(card));
-  const ContractOrder::Ladder& ladder = order.Cards(order.SuitOf(card));
-  for (int i = ladder.size - 1; i >= 0; --i)
-    if (live & CardBit(ladder.cards[i])) return CardBit(ladder.cards[i]);
-  return 0;
+  const Seat me = position.ToPlay();
+  CardSet leaders = 0;
+  for (Suit suit = 0; suit < kSuitsWithNoTrump; ++suit) {
+    if (!(cards & order.SuitCards(suit))) continue;
+    const ContractOrder::Ladder& ladder = order.Cards(suit);
+    for (SuitBits bits = LowestOfGroups(position.SuitHand(me, suit), Standing(position, suit)); bits; bits &= bits - 1)
+      leaders |= CardBit(ladder.cards[std::countr_zero(bits)]);
+  }
+  return leaders & cards;
+}
+
+// Whether the seat holds the highest live card of the suit.
+bool HoldsTop(const Position& position, Seat seat, Suit suit) {
+  const SuitBits live = position.SuitLive(suit);
+  return live && (position.SuitHand(seat, suit) >> TopBit(live));
 }
 
 int Score(const Position& position, Card card, Card hint) {
@@ -49,11 +64,11 @@ int Score(const Position& position, Card card, Card hint) {
   if (position.TrickEmpty()) {
     if (card == hint) return kHintFirst;
     if (position.IsMisere()) return kSecondChoice - rank;
-    const CardSet top = TopOfSuit(position, card);
-    if (position.Hand(me) & top) return kFirstChoice + rank;
-    if (position.Teams() && (position.Hand((me + 2) % kSeatCount) & top)) return kFirstChoice - rank;
+    const Suit suit = position.Order().SuitOf(card);
+    if (HoldsTop(position, me, suit)) return kFirstChoice + rank;
+    if (position.Teams() && HoldsTop(position, (me + 2) % kSeatCount, suit)) return kFirstChoice - rank;
     // Else low cards of short suits first, on the way to a void.
-    const int length = std::popcount(position.Hand(me) & position.Order().SuitCards(position.Order().SuitOf(card)));
+    const int length = BitCount(position.SuitHand(me, suit));
     return kSecondChoice - kPerCardOfSuit * length - rank;
   }
   const bool wouldWin = position.WinningWith(card) == me;
@@ -73,22 +88,19 @@ int Score(const Position& position, Card card, Card hint) {
 CardSet EquivalentCards(const Position& position, Card card) {
   const ContractOrder& order = position.Order();
   const Suit suit = order.SuitOf(card);
-  const CardSet live = position.Remaining() | position.TrickCards();
-  const CardSet mine = position.Hand(position.ToPlay());
-  const ContractOrder::Ladder& ladder = order.Cards(suit);
+  const SuitBits mine = position.SuitHand(position.ToPlay(), suit);
+  const SuitBits others = Standing(position, suit) & ~mine;
+  const SuitBits bit = SuitBits{1} << order.LadderStep(card);
+  // The seat's cards between the nearest cards of others below and above.
+  const SuitBits othersBelow = others & (bit - 1);
+  const SuitBits othersAbove = others & ~(bit | (bit - 1));
+  const SuitBits fromBelow =
+      othersBelow ? ~((SuitBits{1} << TopBit(othersBelow)) * 2 - 1)
+                  : ~SuitBits{0};
+  const SuitBits toAbove = othersAbove ? (othersAbove & (~othersAbove + 1)) - 1 : ~SuitBits{0};
   CardSet group = 0;
-  bool inGroup = false;
-  for (int i = 0; i < ladder.size; ++i) {
-    const CardSet bit = CardBit(ladder.cards[i]);
-    if (!(live & bit)) continue;
-    if (!(mine & bit)) {
-      if (inGroup) break;
-      group = 0;
-      continue;
-    }
-    group |= bit;
-    if (ladder.cards[i] == card) inGroup = true;
-  }
+  for (SuitBits bits = mine & fromBelow & toAbove; bits; bits &= bits - 1)
+    group |= CardBit(order.Cards(suit).cards[std::countr_zero(bits)]);
   return group;
 }
 

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "analysis/Bits.h"
+
 namespace fh::analysis {
 
 Position::Position(ContractKind kind, Suit trump, Seat maker, bool teams, const SeatsSittingOut& sittingOut,
@@ -15,10 +17,22 @@ Position::Position(ContractKind kind, Suit trump, Seat maker, bool teams, const 
       m_hands(hands),
       m_leader(leader),
       m_toPlay(leader),
-      m_jokerSuit(trump) {}
+      m_jokerSuit(trump) {
+  m_holder.fill(kNone);
+  for (Seat seat = 0; seat < kSeatCount; ++seat) {
+    for (CardSet cards = hands[seat]; cards; cards &= cards - 1) {
+      const Card card = std::countr_zero(cards);
+      const Suit suit = m_order.SuitOf(card);
+      m_holder[card] = seat;
+      m_suitHands[seat][suit] |= SuitBits{1} << m_order.LadderStep(card);
+      m_suitLive[suit] |= SuitBits{1} << m_order.LadderStep(card);
+      m_lengths[LengthWord(seat, suit)] += std::uint64_t{1} << LengthShift(seat, suit);
+    }
+  }
+}
 
 int Position::TricksLeft() const {
-  return std::popcount(m_hands[m_leader]) + (m_trick[m_leader] != kNoCard ? 1 : 0);
+  return BitCount(m_hands[m_leader]) + (m_trick[m_leader] != kNoCard ? 1 : 0);
 }
 
 void Position::LayTrick(Seat leader, Suit declared, const std::vector<Card>& cards) {
@@ -91,9 +105,15 @@ Seat Position::WinnerWith(Seat seat, Card card) const {
 Position::Undo Position::MakePlay(const Play& play) {
   const Seat seat = m_toPlay;
   const Card card = play.card;
-  Undo undo{seat,     card,        m_trick,     m_trickCards, m_leader, m_toPlay,
-            m_winning, m_suitLed, m_jokerSuit, m_suitsLed,   m_makerTaken};
+  Undo undo{seat,      card,     m_trick,     m_trickCards, m_leader,     m_toPlay,
+            m_winning, m_suitLed, m_jokerSuit, m_suitsLed,   m_makerTaken, m_suitTrick};
   m_hands[seat] &= ~CardBit(card);
+  const Suit suit = m_order.SuitOf(card);
+  const SuitBits bit = SuitBits{1} << m_order.LadderStep(card);
+  m_suitHands[seat][suit] &= ~bit;
+  m_suitLive[suit] &= ~bit;
+  m_suitTrick[suit] |= bit;
+  m_lengths[LengthWord(seat, suit)] -= std::uint64_t{1} << LengthShift(seat, suit);
   if (TrickEmpty()) {
     m_leader = seat;
     if (play.declared != kNone) m_jokerSuit = play.declared;
@@ -114,14 +134,32 @@ Position::Undo Position::MakePlay(const Play& play) {
   m_leader = m_toPlay = m_winning;
   m_trick = {kNoCard, kNoCard, kNoCard, kNoCard};
   m_trickCards = 0;
+  m_suitTrick = {};
   m_winning = kNone;
   m_suitLed = kNone;
   m_jokerSuit = Trump();
   return undo;
 }
 
+Card Position::RankDecidedWinner(const Undo& undo) const {
+  std::array<Card, kSeatCount> trick = undo.trick;
+  trick[undo.seat] = undo.card;
+  const Card winner = trick[m_leader];
+  const Suit suit = m_order.SuitOf(winner, undo.jokerSuit);
+  for (Seat seat = 0; seat < kSeatCount; ++seat)
+    if (seat != m_leader && trick[seat] != kNoCard && m_order.SuitOf(trick[seat], undo.jokerSuit) == suit)
+      return winner;
+  return kNoCard;
+}
+
 void Position::UndoPlay(const Undo& undo) {
   m_hands[undo.seat] |= CardBit(undo.card);
+  const Suit suit = m_order.SuitOf(undo.card);
+  const SuitBits bit = SuitBits{1} << m_order.LadderStep(undo.card);
+  m_suitHands[undo.seat][suit] |= bit;
+  m_suitLive[suit] |= bit;
+  m_suitTrick = undo.suitTrick;
+  m_lengths[LengthWord(undo.seat, suit)] += std::uint64_t{1} << LengthShift(undo.seat, suit);
   m_trick = undo.trick;
   m_trickCards = undo.trickCards;
   m_leader = undo.leader;

@@ -9,6 +9,7 @@
 // Misere to no suit (which makes it the only trump), unless it was led with
 // a declared suit, which it keeps for that trick.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/ContractOrder.h"
@@ -52,6 +53,21 @@ class Position {
   bool Plays(Seat seat) const { return !m_sittingOut[seat]; }
   bool OnMakerSide(Seat seat) const { return seat == m_maker || (m_teams && seat == (m_maker + 2) % kSeatCount); }
   CardSet Hand(Seat seat) const { return m_hands[seat]; }
+  // The seat that was dealt the card (kNone for a card not in play).
+  Seat HolderOf(Card card) const { return m_holder[card]; }
+  // A suit's cards as bits in ladder order: bit n is the suit's card n from
+  // the bottom (ContractOrder::Cards). The seat's cards, every hand's, and
+  // those of the trick in progress.
+  using SuitBits = std::uint32_t;
+  SuitBits SuitHand(Seat seat, Suit suit) const { return m_suitHands[seat][suit]; }
+  SuitBits SuitLive(Suit suit) const { return m_suitLive[suit]; }
+  SuitBits SuitTrick(Suit suit) const { return m_suitTrick[suit]; }
+  // Every seat's number of cards in each suit, kLengthBits each, seat by
+  // seat and suit by suit, kLengthsPerWord to a word.
+  static constexpr int kLengthBits = 5;
+  static constexpr int kLengthsPerWord = 12;
+  using Lengths = std::array<std::uint64_t, 2>;
+  const Lengths& SuitLengths() const { return m_lengths; }
   // Every card still to be played, and those of the trick in progress.
   CardSet Remaining() const { return m_hands[0] | m_hands[1] | m_hands[2] | m_hands[3]; }
   CardSet TrickCards() const { return m_trickCards; }
@@ -101,13 +117,24 @@ class Position {
     Suit suitLed, jokerSuit;
     unsigned suitsLed;
     int makerTaken;
+    std::array<SuitBits, kSuitsWithNoTrump> suitTrick;
   };
   // Plays for the seat to play; completes the trick when it is the last card.
   Undo MakePlay(const Play& play);
   void UndoPlay(const Undo& undo);
+  // Right after the play that completed a trick (`undo` is its record): the
+  // winning card when it beat another card of its own suit, so that its rank
+  // decided the trick; kNoCard when the others could not follow or trumped
+  // nothing.
+  Card RankDecidedWinner(const Undo& undo) const;
 
  private:
   Seat NextPlaying(Seat seat) const;
+  // Where a seat's length in a suit sits in m_lengths.
+  static int LengthWord(Seat seat, Suit suit) { return (seat * kSuitsWithNoTrump + suit) / kLengthsPerWord; }
+  static int LengthShift(Seat seat, Suit suit) {
+    return kLengthBits * ((seat * kSuitsWithNoTrump + suit) % kLengthsPerWord);
+  }
   // The seat winning the trick when `seat` adds `card` to it.
   Seat WinnerWith(Seat seat, Card card) const;
   bool HasPlainCard(CardSet hand) const { return (hand & ~kJokers) != 0; }
@@ -121,6 +148,11 @@ class Position {
   SeatsSittingOut m_sittingOut;
   JokerDeclaration m_jokers;
   std::array<CardSet, kSeatCount> m_hands;
+  std::array<Seat, kCardCodes> m_holder;
+  std::array<std::array<SuitBits, kSuitsWithNoTrump>, kSeatCount> m_suitHands{};
+  std::array<SuitBits, kSuitsWithNoTrump> m_suitLive{};
+  std::array<SuitBits, kSuitsWithNoTrump> m_suitTrick{};
+  Lengths m_lengths{};
 
   std::array<Card, kSeatCount> m_trick{kNoCard, kNoCard, kNoCard, kNoCard};
   CardSet m_trickCards = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "analysis/Bits.h"
 #include "analysis/PlayOrder.h"
 #include "analysis/TrickBounds.h"
 
@@ -10,7 +11,7 @@ namespace fh::analysis {
 namespace {
 // 2^17 positions (about 7 MB): room for what a full hand's search learns, and
 // small enough to stay in the processor's cache.
-constexpr int kTableBits = 17;
+constexpr int kTableBits = 13;
 }  // namespace
 
 Solver::Solver() : m_table(kTableBits) { m_killers.fill(kNone); }
@@ -30,34 +31,65 @@ void Solver::UseContract(const Position& position) {
 }
 
 namespace {
-Seat HolderOf(const Position& position, CardSet bit) {
-  Seat seat = 0;
-  while (!(position.Hand(seat) & bit)) ++seat;
-  return seat;
+constexpr int kLeaderShift = 40;
+constexpr int kSuitsLedShift = 42;
+constexpr int kHolderBits = 2;
+using SuitBits = Position::SuitBits;
+
+// The suit's cards of a card set as ladder bits.
+SuitBits LadderBits(const Position& position, Suit suit, CardSet cards) {
+  SuitBits bits = 0;
+  for (cards &= position.Order().SuitCards(suit); cards; cards &= cards - 1)
+    bits |= SuitBits{1} << position.Order().LadderStep(std::countr_zero(cards));
+  return bits;
 }
 }  // namespace
 
 PositionKey Solver::KeyOf(const Position& position) const {
+  static_assert(Position::kLengthBits * (kSeatCount * kKeySuits - Position::kLengthsPerWord) <= kLeaderShift);
   PositionKey key;
-  const CardSet live = position.Remaining();
+  key.shape.words = position.SuitLengths();
+  key.shape.words[1] |= std::uint64_t(position.Leader()) << kLeaderShift;
+  if (m_suitsLedMatter) key.shape.words[1] |= std::uint64_t(position.SuitsLedMask()) << kSuitsLedShift;
   for (Suit suit = 0; suit < kKeySuits; ++suit) {
     const ContractOrder::Ladder& ladder = position.Order().Cards(suit);
     SuitHolders holders = 0;
     int count = 0;
-    for (int i = ladder.size - 1; i >= 0; --i) {
-      const CardSet bit = CardBit(ladder.cards[i]);
-      if (!(live & bit)) continue;
-      holders |= SuitHolders(HolderOf(position, bit)) << (2 * count++);
+    for (SuitBits live = position.SuitLive(suit); live; ++count) {
+      const int step = TopBit(live);
+      holders |= SuitHolders(position.HolderOf(ladder.cards[step])) << (kHolderBits * count);
+      live ^= SuitBits{1} << step;
     }
-    key.suits[suit] = holders | SuitHolders(count) << kHolderCountShift;
+    key.holders[suit] = holders;
   }
-  key.leader = static_cast<std::int8_t>(position.Leader());
-  key.suitsLed = static_cast<std::uint8_t>(m_suitsLedMatter ? position.SuitsLedMask() : 0);
   return key;
 }
 
+TopCardsKept Solver::KeptFor(const Position& position, CardSet relevant) {
+  TopCardsKept kept{};
+  for (Suit suit = 0; suit < kKeySuits; ++suit) {
+    const SuitBits bits = LadderBits(position, suit, relevant);
+    if (bits) kept[suit] = static_cast<std::int8_t>(BitCount(position.SuitLive(suit) >> std::countr_zero(bits)));
+  }
+  return kept;
+}
+
+CardSet Solver::KeptCards(const Position& position, const TopCardsKept& kept) {
+  CardSet cards = 0;
+  for (Suit suit = 0; suit < kKeySuits; ++suit) {
+    const ContractOrder::Ladder& ladder = position.Order().Cards(suit);
+    SuitBits live = position.SuitLive(suit);
+    for (int left = kept[suit]; left > 0 && live; --left) {
+      const int step = TopBit(live);
+      cards |= CardBit(ladder.cards[step]);
+      live ^= SuitBits{1} << step;
+    }
+  }
+  return cards;
+}
+
 // With one card each, the last trick plays itself.
-bool Solver::LastTrickToMaker(Position& position) {
+bool Solver::LastTrickToMaker(Position& position, CardSet& relevant) {
   std::array<Position::Undo, kSeatCount> undo;
   int played = 0;
   const int taken = position.MakerTricksTaken();
@@ -66,78 +98,98 @@ bool Solver::LastTrickToMaker(Position& position) {
     undo[played++] = position.MakePlay({static_cast<Card>(std::countr_zero(position.Hand(seat))), kNone});
   } while (!position.TrickEmpty());
   const bool toMaker = position.MakerTricksTaken() > taken;
+  const Card winner = position.RankDecidedWinner(undo[played - 1]);
+  relevant = winner == kNoCard ? 0 : CardBit(winner);
   while (played > 0) position.UndoPlay(undo[--played]);
   return toMaker;
 }
 
 int Solver::PlaceOf(const Position& position, Card card) {
   const Suit suit = position.Order().SuitOf(card);
-  const ContractOrder::Ladder& ladder = position.Order().Cards(suit);
-  const CardSet live = position.Remaining() | CardBit(card);
-  int above = 0;
-  for (int i = ladder.size - 1; ladder.cards[i] != card; --i)
-    if (live & CardBit(ladder.cards[i])) ++above;
-  return kKeySlot * suit + above;
+  const int step = position.Order().LadderStep(card);
+  return kKeySlot * suit + BitCount(position.SuitLive(suit) >> step >> 1);
 }
 
 Card Solver::CardAt(const Position& position, int place) {
-  const ContractOrder::Ladder& ladder = position.Order().Cards(place / kKeySlot);
-  const CardSet live = position.Remaining();
-  int above = place % kKeySlot;
-  for (int i = ladder.size - 1; i >= 0; --i) {
-    if (!(live & CardBit(ladder.cards[i]))) continue;
-    if (above-- == 0) return ladder.cards[i];
-  }
-  return kNoCard;
+  const Suit suit = place / kKeySlot;
+  SuitBits live = position.SuitLive(suit);
+  for (int above = place % kKeySlot; above > 0 && live; --above) live ^= SuitBits{1} << TopBit(live);
+  return live ? position.Order().Cards(suit).cards[TopBit(live)] : kNoCard;
 }
 
-bool Solver::Reach(Position& position, int need) {
+bool Solver::Reach(Position& position, int need, CardSet& relevant) {
+  relevant = 0;
   if (need <= 0) return true;
   const int left = position.TricksLeft();
   if (need > left) return false;
-  if (left == 1 && position.TrickEmpty()) return LastTrickToMaker(position);
-  Card hint = kNoCard;
-  const bool atLead = position.TrickEmpty();
-  PositionKey key;
-  if (atLead) {
-    ++m_nodes;
-    key = KeyOf(position);
-    if (const TranspositionTable::Entry* entry = m_table.Find(key)) {
-      if (entry->lower >= need) return true;
-      if (entry->upper < need) return false;
-      if (entry->bestLead != kNone) hint = CardAt(position, entry->bestLead);
-    }
-    // Else the lead that last refuted a position this deep in the hand.
-    if (hint == kNoCard && m_killers[left] != kNone) hint = CardAt(position, m_killers[left]);
-    const TrickBounds bounds = BoundsAtLead(position);
-    if (bounds.lower >= need) return true;
-    if (bounds.upper < need) return false;
+  if (!position.TrickEmpty()) {
+    Card best = kNoCard;
+    return ReachByPlays(position, need, kNoCard, relevant, best);
   }
+  if (left == 1) return LastTrickToMaker(position, relevant);
+  return ReachAtLead(position, need, relevant);
+}
+
+bool Solver::ReachAtLead(Position& position, int need, CardSet& relevant) {
+  ++m_nodes;
+  const int left = position.TricksLeft();
+  const PositionKey key = KeyOf(position);
+  const TranspositionTable::Answer known = m_table.Look(key, need);
+  if (known.known) {
+    relevant = KeptCards(position, known.kept);
+    return known.reached;
+  }
+  const TrickBounds bounds = BoundsAtLead(position);
+  if (bounds.lower >= need || bounds.upper < need) {
+    relevant = BoundsRestOn(position);
+    return bounds.lower >= need;
+  }
+  // The lead that proved a bound of this position, else the one that last
+  // refuted a position this deep in the hand.
+  Card hint = known.bestLead != kNone ? CardAt(position, known.bestLead) : kNoCard;
+  if (hint == kNoCard && m_killers[left] != kNone) hint = CardAt(position, m_killers[left]);
+  Card best = kNoCard;
+  const bool reached = ReachByPlays(position, need, hint, relevant, best);
+  const int place = best == kNoCard ? kNone : PlaceOf(position, best);
+  if (place != kNone) m_killers[left] = place;
+  const TopCardsKept kept = KeptFor(position, relevant);
+  if (reached)
+    m_table.Store(key, kept, left, need, left, place);
+  else
+    m_table.Store(key, kept, left, 0, need - 1, place);
+  return reached;
+}
+
+bool Solver::ReachByPlays(Position& position, int need, Card hint, CardSet& relevant, Card& best) {
   PlayList plays;
   OrderedPlays(position, hint, plays);
   const bool wantsMore = position.OnMakerSide(position.ToPlay()) != position.IsMisere();
-  bool reached = !wantsMore;
-  Card best = kNoCard;
+  CardSet refuted = 0;
   for (int i = 0; i < plays.size; ++i) {
     const int taken = position.MakerTricksTaken();
     const Position::Undo undo = position.MakePlay(plays.plays[i]);
-    const bool answer = Reach(position, need - (position.MakerTricksTaken() - taken));
+    CardSet below = 0;
+    const bool answer = Reach(position, need - (position.MakerTricksTaken() - taken), below);
+    if (position.TrickEmpty()) {
+      const Card winner = position.RankDecidedWinner(undo);
+      if (winner != kNoCard) below |= CardBit(winner);
+    }
     position.UndoPlay(undo);
     if (answer == wantsMore) {
-      reached = answer;
+      relevant = below;
       best = plays.plays[i].card;
-      break;
+      return answer;
     }
+    refuted |= below;
   }
-  if (atLead) {
-    const int place = best == kNoCard ? kNone : PlaceOf(position, best);
-    if (place != kNone) m_killers[left] = place;
-    if (reached)
-      m_table.Store(key, left, need, left, place);
-    else
-      m_table.Store(key, left, 0, need - 1, place);
+  // Every play failed. Each stood for its group of equal cards; the others
+  // of a group play alike only while the lowest is as relevant as they are.
+  for (int i = 0; i < plays.size; ++i) {
+    const CardSet lowest = CardBit(plays.plays[i].card);
+    if (refuted & EquivalentCards(position, plays.plays[i].card) & ~lowest) refuted |= lowest;
   }
-  return reached;
+  relevant = refuted;
+  return !wantsMore;
 }
 
 int Solver::MakerTricks(Position& position) { return MakerTricksWithin(position, 0, position.TricksLeft()); }
@@ -151,7 +203,8 @@ int Solver::MakerTricksWithin(Position& position, int low, int high) {
   }
   while (low < high) {
     const int mid = (low + high + 1) / 2;
-    if (Reach(position, mid))
+    CardSet relevant = 0;
+    if (Reach(position, mid, relevant))
       low = mid;
     else
       high = mid - 1;

@@ -48,10 +48,25 @@ class Solver {
  private:
   // MakerTricks when the answer is known to lie in [low, high].
   int MakerTricksWithin(Position& position, int low, int high);
-  // Whether the maker's side wins at least `need` more tricks.
-  bool Reach(Position& position, int need);
-  static bool LastTrickToMaker(Position& position);
+  // Whether the maker's side wins at least `need` more tricks. `relevant`
+  // receives the live cards whose holders the answer rests on: the lower
+  // cards of each suit may lie in other hands (as many per hand) and the
+  // answer stays the same.
+  bool Reach(Position& position, int need, CardSet& relevant);
+  // Reach at the start of a trick: asks the table and the quick bounds
+  // before it searches, and tells the table what it found.
+  bool ReachAtLead(Position& position, int need, CardSet& relevant);
+  // Reach by trying the plays of the seat to play, `hint` first; `best`
+  // receives the play that settled the answer (kNoCard when none did).
+  bool ReachByPlays(Position& position, int need, Card hint, CardSet& relevant, Card& best);
+  // Reach when every seat holds one card and the trick is empty.
+  static bool LastTrickToMaker(Position& position, CardSet& relevant);
   PositionKey KeyOf(const Position& position) const;
+  // How many live cards of each suit, from the top, reach down to the lowest
+  // relevant card.
+  static TopCardsKept KeptFor(const Position& position, CardSet relevant);
+  // The top `kept` live cards of each suit.
+  static CardSet KeptCards(const Position& position, const TopCardsKept& kept);
   // A card's place among the live cards of its suit (see kKeySlot), and back.
   static int PlaceOf(const Position& position, Card card);
   static Card CardAt(const Position& position, int place);

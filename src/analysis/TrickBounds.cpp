@@ -3,65 +3,47 @@
 #include <algorithm>
 #include <bit>
 
+#include "analysis/Bits.h"
+
 namespace fh::analysis {
 namespace {
 
-// The seat holding each live card of a suit, from the top down, while the
-// run stays with one side: how many of them each seat holds.
-struct TopRun {
-  std::array<int, kSeatCount> held{};
-  bool makerSide = false;
-  int Longest() const { return *std::max_element(held.begin(), held.end()); }
-};
+using SuitBits = Position::SuitBits;
 
-Seat Holder(const Position& position, Card card) {
-  for (Seat seat = 0; seat < kSeatCount; ++seat)
-    if (position.Hand(seat) & CardBit(card)) return seat;
-  return kNone;
+// The cards of a suit held on the side of `seat` (ladder bits).
+SuitBits SideCards(const Position& position, Seat seat, Suit suit) {
+  SuitBits cards = 0;
+  for (Seat other = 0; other < kSeatCount; ++other)
+    if (position.OnMakerSide(other) == position.OnMakerSide(seat)) cards |= position.SuitHand(other, suit);
+  return cards;
 }
 
-TopRun SideTopRun(const Position& position, Suit suit) {
-  TopRun run;
-  const CardSet live = position.Remaining();
-  const ContractOrder::Ladder& ladder = position.Order().Cards(suit);
-  bool started = false;
-  for (int i = ladder.size - 1; i >= 0; --i) {
-    const Card card = ladder.cards[i];
-    if (!(live & CardBit(card))) continue;
-    const Seat holder = Holder(position, card);
-    if (!started) {
-      run.makerSide = position.OnMakerSide(holder);
-      started = true;
-    } else if (position.OnMakerSide(holder) != run.makerSide) {
-      break;
-    }
-    ++run.held[holder];
-  }
-  return run;
+// The live cards of a suit above the highest of `stops` (all of them when
+// there is none).
+SuitBits Above(SuitBits live, SuitBits stops) { return stops ? live & ~((SuitBits{2} << TopBit(stops)) - 1) : live; }
+
+// The live cards of a suit from the top down while they stay with the side
+// holding the top one.
+SuitBits SideTopRun(const Position& position, Suit suit) {
+  const SuitBits live = position.SuitLive(suit);
+  if (!live) return 0;
+  const Seat top = position.HolderOf(position.Order().Cards(suit).cards[TopBit(live)]);
+  return Above(live, live & ~SideCards(position, top, suit));
 }
 
 // How many live cards of the suit, from the top, the seat holds in a row.
 int SeatTopRun(const Position& position, Seat seat, Suit suit) {
-  const CardSet live = position.Remaining();
-  const ContractOrder::Ladder& ladder = position.Order().Cards(suit);
-  int run = 0;
-  for (int i = ladder.size - 1; i >= 0; --i) {
-    const CardSet bit = CardBit(ladder.cards[i]);
-    if (!(live & bit)) continue;
-    if (!(position.Hand(seat) & bit)) break;
-    ++run;
-  }
-  return run;
+  const SuitBits live = position.SuitLive(suit);
+  return BitCount(Above(live, live & ~position.SuitHand(seat, suit)));
 }
 
 // The opponents of a seat who hold more than `drawn` trumps.
-int Ruffers(const Position& position, Seat seat, int drawn, std::array<CardSet, kSeatCount>& ruffers) {
-  const CardSet trumps = position.Order().SuitCards(position.Trump());
+int Ruffers(const Position& position, Seat seat, int drawn, std::array<Seat, kSeatCount>& ruffers) {
   int count = 0;
   for (Seat other = 0; other < kSeatCount; ++other)
     if (position.OnMakerSide(other) != position.OnMakerSide(seat) &&
-        std::popcount(position.Hand(other) & trumps) > drawn)
-      ruffers[count++] = position.Hand(other);
+        BitCount(position.SuitHand(other, position.Trump())) > drawn)
+      ruffers[count++] = other;
   return count;
 }
 
@@ -69,7 +51,6 @@ int Ruffers(const Position& position, Seat seat, int drawn, std::array<CardSet, 
 // trumps, then in each other suit its top run while every opponent who still
 // holds a trump still follows.
 int QuickTricks(const Position& position, Seat leader) {
-  const ContractOrder& order = position.Order();
   const Suit trump = position.Trump();
   // A joker led in No Trump may have to name a suit: it then draws no
   // trumps, and under the not-led rule it may not be led at all.
@@ -77,15 +58,15 @@ int QuickTricks(const Position& position, Seat leader) {
   const bool jokersLead = !(declaring && position.Jokers().notLedOnly);
   const int trumpTricks = jokersLead ? SeatTopRun(position, leader, trump) : 0;
   int tricks = trumpTricks;
-  std::array<CardSet, kSeatCount> ruffers{};
+  std::array<Seat, kSeatCount> ruffers{};
   const int ruffing = Ruffers(position, leader, declaring ? 0 : trumpTricks, ruffers);
   for (Suit suit = 0; suit < kPlainSuits; ++suit) {
     if (suit == trump) continue;
     int safe = SeatTopRun(position, leader, suit);
-    for (int i = 0; i < ruffing; ++i) safe = std::min(safe, std::popcount(ruffers[i] & order.SuitCards(suit)));
+    for (int i = 0; i < ruffing; ++i) safe = std::min(safe, BitCount(position.SuitHand(ruffers[i], suit)));
     tricks += safe;
   }
-  return std::min(tricks, std::popcount(position.Hand(leader)));
+  return std::min(tricks, BitCount(position.Hand(leader)));
 }
 
 // The leader's quick tricks, or a partner's when the leader can reach it:
@@ -93,20 +74,18 @@ int QuickTricks(const Position& position, Seat leader) {
 // can ruff that first round.
 int SideQuickTricks(const Position& position) {
   const Seat leader = position.ToPlay();
-  const ContractOrder& order = position.Order();
   int quick = QuickTricks(position, leader);
-  std::array<CardSet, kSeatCount> ruffers{};
+  std::array<Seat, kSeatCount> ruffers{};
   const int ruffing = Ruffers(position, leader, 0, ruffers);
   for (Seat partner = 0; partner < kSeatCount; ++partner) {
     if (partner == leader || !position.Plays(partner) || position.OnMakerSide(partner) != position.OnMakerSide(leader))
       continue;
     bool reached = false;
     for (Suit suit = 0; suit < kPlainSuits && !reached; ++suit) {
-      const CardSet cards = order.SuitCards(suit);
-      if (!(position.Hand(leader) & cards) || SeatTopRun(position, partner, suit) == 0) continue;
+      if (!position.SuitHand(leader, suit) || SeatTopRun(position, partner, suit) == 0) continue;
       reached = true;
       if (suit == position.Trump()) continue;
-      for (int i = 0; i < ruffing; ++i) reached = reached && (ruffers[i] & cards) != 0;
+      for (int i = 0; i < ruffing; ++i) reached = reached && position.SuitHand(ruffers[i], suit) != 0;
     }
     if (reached) quick = std::max(quick, QuickTricks(position, partner));
   }
@@ -115,14 +94,39 @@ int SideQuickTricks(const Position& position) {
 
 }  // namespace
 
+// Every run above was counted from the top of a suit and stopped at the
+// first card of another seat: the cards down to the first card of the other
+// side decide them all.
+CardSet BoundsRestOn(const Position& position) {
+  CardSet tops = 0;
+  for (Suit suit = 0; suit < kSuitsWithNoTrump; ++suit) {
+    const SuitBits live = position.SuitLive(suit);
+    const SuitBits run = SideTopRun(position, suit);
+    // The run and the card that ends it.
+    SuitBits cards = run;
+    if (const SuitBits rest = live & ~run) cards |= SuitBits{1} << TopBit(rest);
+    for (; cards; cards &= cards - 1) tops |= CardBit(position.Order().Cards(suit).cards[std::countr_zero(cards)]);
+  }
+  return tops;
+}
+
 TrickBounds BoundsAtLead(const Position& position) {
   const int left = position.TricksLeft();
   TrickBounds bounds{0, left};
-  const TopRun run = SideTopRun(position, position.Trump());
-  if (run.makerSide)
-    bounds.lower = run.Longest();
-  else
-    bounds.upper = left - run.Longest();
+  // The top run of trumps: each card of it wins a trick, but the cards one
+  // seat holds fall together when that seat cannot follow.
+  const Suit trump = position.Trump();
+  const SuitBits run = SideTopRun(position, trump);
+  if (run) {
+    int longest = 0;
+    for (Seat seat = 0; seat < kSeatCount; ++seat)
+      longest = std::max(longest, BitCount(run & position.SuitHand(seat, trump)));
+    const Seat top = position.HolderOf(position.Order().Cards(trump).cards[TopBit(run)]);
+    if (position.OnMakerSide(top))
+      bounds.lower = longest;
+    else
+      bounds.upper = left - longest;
+  }
   if (!position.IsMisere()) {
     const int quick = SideQuickTricks(position);
     if (position.OnMakerSide(position.ToPlay()))

@@ -16,5 +16,8 @@ struct TrickBounds {
 // - Outside Misere the leader cashes the top run of trumps it holds and,
 //   when the other side is then out of trumps, its top cards in each suit.
 TrickBounds BoundsAtLead(const Position& position);
+// The live cards whose holders those bounds rest on: in each suit the cards
+// from the top down to the first one the other side holds.
+CardSet BoundsRestOn(const Position& position);
 
 }  // namespace fh::analysis
