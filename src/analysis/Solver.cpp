@@ -140,9 +140,13 @@ bool Solver::ReachAtLead(Position& position, int need, CardSet& relevant) {
     return known.reached;
   }
   const TrickBounds bounds = BoundsAtLead(position);
-  if (bounds.lower >= need || bounds.upper < need) {
-    relevant = BoundsRestOn(position);
-    return bounds.lower >= need;
+  if (bounds.lower >= need) {
+    relevant = CardsOf(position, bounds.lowerRestsOn);
+    return true;
+  }
+  if (bounds.upper < need) {
+    relevant = CardsOf(position, bounds.upperRestsOn);
+    return false;
   }
   // The lead that proved a bound of this position, else the one that last
   // refuted a position this deep in the hand.

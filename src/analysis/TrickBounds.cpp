@@ -31,10 +31,10 @@ SuitBits SideTopRun(const Position& position, Suit suit) {
   return Above(live, live & ~SideCards(position, top, suit));
 }
 
-// How many live cards of the suit, from the top, the seat holds in a row.
-int SeatTopRun(const Position& position, Seat seat, Suit suit) {
+// The live cards of the suit, from the top, that the seat holds in a row.
+SuitBits SeatTopRun(const Position& position, Seat seat, Suit suit) {
   const SuitBits live = position.SuitLive(suit);
-  return BitCount(Above(live, live & ~position.SuitHand(seat, suit)));
+  return Above(live, live & ~position.SuitHand(seat, suit));
 }
 
 // The opponents of a seat who hold more than `drawn` trumps.
@@ -47,74 +47,89 @@ int Ruffers(const Position& position, Seat seat, int drawn, std::array<Seat, kSe
   return count;
 }
 
+// A count of sure tricks and the cards it rests on.
+struct SureTricks {
+  int tricks = 0;
+  RestingCards restsOn{};
+};
+
 // The tricks a seat on lead can cash one after another: its top run of
 // trumps, then in each other suit its top run while every opponent who still
-// holds a trump still follows.
-int QuickTricks(const Position& position, Seat leader) {
+// holds a trump still follows. Longer runs only add tricks, so the count
+// rests on the runs alone.
+SureTricks QuickTricks(const Position& position, Seat leader) {
+  SureTricks sure;
   const Suit trump = position.Trump();
   // A joker led in No Trump may have to name a suit: it then draws no
   // trumps, and under the not-led rule it may not be led at all.
   const bool declaring = trump == kNoTrump && position.Jokers().declare;
   const bool jokersLead = !(declaring && position.Jokers().notLedOnly);
-  const int trumpTricks = jokersLead ? SeatTopRun(position, leader, trump) : 0;
+  const SuitBits trumpRun = jokersLead ? SeatTopRun(position, leader, trump) : 0;
+  const int trumpTricks = BitCount(trumpRun);
+  sure.restsOn[trump] = trumpRun;
   int tricks = trumpTricks;
   std::array<Seat, kSeatCount> ruffers{};
   const int ruffing = Ruffers(position, leader, declaring ? 0 : trumpTricks, ruffers);
   for (Suit suit = 0; suit < kPlainSuits; ++suit) {
     if (suit == trump) continue;
-    int safe = SeatTopRun(position, leader, suit);
+    const SuitBits run = SeatTopRun(position, leader, suit);
+    int safe = BitCount(run);
     for (int i = 0; i < ruffing; ++i) safe = std::min(safe, BitCount(position.SuitHand(ruffers[i], suit)));
+    if (safe > 0) sure.restsOn[suit] = run;
     tricks += safe;
   }
-  return std::min(tricks, BitCount(position.Hand(leader)));
+  sure.tricks = std::min(tricks, BitCount(position.Hand(leader)));
+  return sure;
 }
 
 // The leader's quick tricks, or a partner's when the leader can reach it:
 // the leader leads a suit whose top card the partner holds, and no opponent
 // can ruff that first round.
-int SideQuickTricks(const Position& position) {
+SureTricks SideQuickTricks(const Position& position) {
   const Seat leader = position.ToPlay();
-  int quick = QuickTricks(position, leader);
+  SureTricks quick = QuickTricks(position, leader);
   std::array<Seat, kSeatCount> ruffers{};
   const int ruffing = Ruffers(position, leader, 0, ruffers);
   for (Seat partner = 0; partner < kSeatCount; ++partner) {
     if (partner == leader || !position.Plays(partner) || position.OnMakerSide(partner) != position.OnMakerSide(leader))
       continue;
-    bool reached = false;
-    for (Suit suit = 0; suit < kPlainSuits && !reached; ++suit) {
-      if (!position.SuitHand(leader, suit) || SeatTopRun(position, partner, suit) == 0) continue;
-      reached = true;
-      if (suit == position.Trump()) continue;
-      for (int i = 0; i < ruffing; ++i) reached = reached && position.SuitHand(ruffers[i], suit) != 0;
+    // A suit the leader holds whose top card is the partner's, and that no
+    // opponent can ruff.
+    Suit entry = kNone;
+    for (Suit suit = 0; suit < kPlainSuits && entry == kNone; ++suit) {
+      if (!position.SuitHand(leader, suit) || !SeatTopRun(position, partner, suit)) continue;
+      bool reached = true;
+      if (suit != position.Trump())
+        for (int i = 0; i < ruffing; ++i) reached = reached && position.SuitHand(ruffers[i], suit) != 0;
+      if (reached) entry = suit;
     }
-    if (reached) quick = std::max(quick, QuickTricks(position, partner));
+    if (entry == kNone) continue;
+    SureTricks partners = QuickTricks(position, partner);
+    if (partners.tricks <= quick.tricks) continue;
+    // The entry rests on the partner's top card of its suit.
+    const SuitBits live = position.SuitLive(entry);
+    partners.restsOn[entry] |= SuitBits{1} << TopBit(live);
+    quick = partners;
   }
   return quick;
 }
 
 }  // namespace
 
-// Every run above was counted from the top of a suit and stopped at the
-// first card of another seat: the cards down to the first card of the other
-// side decide them all.
-CardSet BoundsRestOn(const Position& position) {
-  CardSet tops = 0;
-  for (Suit suit = 0; suit < kSuitsWithNoTrump; ++suit) {
-    const SuitBits live = position.SuitLive(suit);
-    const SuitBits run = SideTopRun(position, suit);
-    // The run and the card that ends it.
-    SuitBits cards = run;
-    if (const SuitBits rest = live & ~run) cards |= SuitBits{1} << TopBit(rest);
-    for (; cards; cards &= cards - 1) tops |= CardBit(position.Order().Cards(suit).cards[std::countr_zero(cards)]);
-  }
-  return tops;
+CardSet CardsOf(const Position& position, const RestingCards& cards) {
+  CardSet set = 0;
+  for (Suit suit = 0; suit < kSuitsWithNoTrump; ++suit)
+    for (SuitBits bits = cards[suit]; bits; bits &= bits - 1)
+      set |= CardBit(position.Order().Cards(suit).cards[std::countr_zero(bits)]);
+  return set;
 }
 
 TrickBounds BoundsAtLead(const Position& position) {
   const int left = position.TricksLeft();
   TrickBounds bounds{0, left};
   // The top run of trumps: each card of it wins a trick, but the cards one
-  // seat holds fall together when that seat cannot follow.
+  // seat holds fall together when that seat cannot follow. A longer run
+  // only raises the count, so it rests on the run.
   const Suit trump = position.Trump();
   const SuitBits run = SideTopRun(position, trump);
   if (run) {
@@ -122,17 +137,25 @@ TrickBounds BoundsAtLead(const Position& position) {
     for (Seat seat = 0; seat < kSeatCount; ++seat)
       longest = std::max(longest, BitCount(run & position.SuitHand(seat, trump)));
     const Seat top = position.HolderOf(position.Order().Cards(trump).cards[TopBit(run)]);
-    if (position.OnMakerSide(top))
+    if (position.OnMakerSide(top)) {
       bounds.lower = longest;
-    else
+      bounds.lowerRestsOn[trump] = run;
+    } else {
       bounds.upper = left - longest;
+      bounds.upperRestsOn[trump] = run;
+    }
   }
   if (!position.IsMisere()) {
-    const int quick = SideQuickTricks(position);
-    if (position.OnMakerSide(position.ToPlay()))
-      bounds.lower = std::max(bounds.lower, quick);
-    else
-      bounds.upper = std::min(bounds.upper, left - quick);
+    const SureTricks quick = SideQuickTricks(position);
+    if (position.OnMakerSide(position.ToPlay())) {
+      if (quick.tricks > bounds.lower) {
+        bounds.lower = quick.tricks;
+        bounds.lowerRestsOn = quick.restsOn;
+      }
+    } else if (left - quick.tricks < bounds.upper) {
+      bounds.upper = left - quick.tricks;
+      bounds.upperRestsOn = quick.restsOn;
+    }
   }
   return bounds;
 }
