@@ -9,8 +9,9 @@
 
 namespace fh::analysis {
 namespace {
-// 2^17 positions (about 7 MB): room for what a full hand's search learns, and
-// small enough to stay in the processor's cache.
+// 2^13 shapes of 32 entries each (about 7.5 MB): room for what a full
+// hand's search learns. Positions of one shape are many, so a shape gets
+// room for many entries rather than the table room for more shapes.
 constexpr int kTableBits = 13;
 }  // namespace
 
