@@ -41,6 +41,26 @@ inline std::vector<Card> DeckOf(Table table) {
   return deck;
 }
 
+// The tables and contract kinds the tests go through.
+struct ContractCase {
+  const char* name;
+  Table table;
+  ContractKind kind;
+};
+
+constexpr ContractCase kEveryContract[] = {
+    {"suit, partners", Table::kPartners, ContractKind::kSuit},
+    {"No Trump, partners", Table::kPartners, ContractKind::kNoTrump},
+    {"Misere, partners", Table::kPartners, ContractKind::kMisere},
+    {"Open Misere, partners", Table::kPartners, ContractKind::kOpenMisere},
+    {"suit, three players", Table::kThreePlayers, ContractKind::kSuit},
+    {"No Trump, three players", Table::kThreePlayers, ContractKind::kNoTrump},
+    {"Misere, three players", Table::kThreePlayers, ContractKind::kMisere},
+    {"suit, two jokers", Table::kTwoJokers, ContractKind::kSuit},
+    {"No Trump, two jokers", Table::kTwoJokers, ContractKind::kNoTrump},
+    {"Misere, two jokers", Table::kTwoJokers, ContractKind::kMisere},
+};
+
 inline bool IsMisere(ContractKind kind) { return kind == ContractKind::kMisere || kind == ContractKind::kOpenMisere; }
 
 // A contract of the given kind (random suit for a suit contract) with a

@@ -14,24 +14,6 @@ namespace {
 constexpr int kCardsPerSeat = 10;
 constexpr int kHandsPerCase = 60;
 
-struct Case {
-  const char* name;
-  Table table;
-  ContractKind kind;
-};
-
-constexpr Case kCases[] = {
-    {"suit, partners", Table::kPartners, ContractKind::kSuit},
-    {"No Trump, partners", Table::kPartners, ContractKind::kNoTrump},
-    {"Misere, partners", Table::kPartners, ContractKind::kMisere},
-    {"Open Misere, partners", Table::kPartners, ContractKind::kOpenMisere},
-    {"suit, three players", Table::kThreePlayers, ContractKind::kSuit},
-    {"Misere, three players", Table::kThreePlayers, ContractKind::kMisere},
-    {"suit, two jokers", Table::kTwoJokers, ContractKind::kSuit},
-    {"No Trump, two jokers", Table::kTwoJokers, ContractKind::kNoTrump},
-    {"Misere, two jokers", Table::kTwoJokers, ContractKind::kMisere},
-};
-
 class RulesAgreement : public fh::test::RulesFixture {
  protected:
   // Lays the deal out on the game's objects: hands, contract, variation.
@@ -108,7 +90,7 @@ class RulesAgreement : public fh::test::RulesFixture {
 
 TEST_F(RulesAgreement, RandomHandsPlayOutAlike) {
   std::mt19937 random(2026);
-  for (const Case& c : kCases) {
+  for (const ContractCase& c : kEveryContract) {
     SCOPED_TRACE(c.name);
     for (int hand = 0; hand < kHandsPerCase; ++hand) {
       SCOPED_TRACE(hand);

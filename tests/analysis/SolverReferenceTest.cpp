@@ -27,25 +27,6 @@ int Minimax(Position& position) {
   return best;
 }
 
-struct Case {
-  const char* name;
-  Table table;
-  ContractKind kind;
-};
-
-constexpr Case kCases[] = {
-    {"suit, partners", Table::kPartners, ContractKind::kSuit},
-    {"No Trump, partners", Table::kPartners, ContractKind::kNoTrump},
-    {"Misere, partners", Table::kPartners, ContractKind::kMisere},
-    {"Open Misere, partners", Table::kPartners, ContractKind::kOpenMisere},
-    {"suit, three players", Table::kThreePlayers, ContractKind::kSuit},
-    {"No Trump, three players", Table::kThreePlayers, ContractKind::kNoTrump},
-    {"Misere, three players", Table::kThreePlayers, ContractKind::kMisere},
-    {"suit, two jokers", Table::kTwoJokers, ContractKind::kSuit},
-    {"No Trump, two jokers", Table::kTwoJokers, ContractKind::kNoTrump},
-    {"Misere, two jokers", Table::kTwoJokers, ContractKind::kMisere},
-};
-
 // Positions per case for each count of tricks left (1..5): the fullest
 // ones cost the plain minimax the most.
 constexpr int kPositions[] = {0, 60, 120, 150, 12, 1};
@@ -55,7 +36,7 @@ TEST(SolverReference, EveryPlayValuedAsByPlainMinimax) {
   std::mt19937 random(500);
   Solver solver;
   int compared = 0;
-  for (const Case& c : kCases) {
+  for (const ContractCase& c : kEveryContract) {
     for (int tricks = 1; tricks <= kMostTricks; ++tricks) {
       for (int i = 0; i < kPositions[tricks]; ++i) {
         // Half the positions hold the jokers; a trick may be under way; under

@@ -16,22 +16,7 @@
 namespace fh::analysis::test {
 namespace {
 
-struct Case {
-  const char* name;
-  Table table;
-  ContractKind kind;
-};
-
-constexpr Case kCases[] = {
-    {"suit, partners", Table::kPartners, ContractKind::kSuit},
-    {"No Trump, partners", Table::kPartners, ContractKind::kNoTrump},
-    {"Misere, partners", Table::kPartners, ContractKind::kMisere},
-    {"suit, three players", Table::kThreePlayers, ContractKind::kSuit},
-    {"No Trump, two jokers", Table::kTwoJokers, ContractKind::kNoTrump},
-    {"suit, two jokers", Table::kTwoJokers, ContractKind::kSuit},
-};
-
-constexpr int kDealsPerCase = 8;
+constexpr int kDealsPerCase = 6;
 constexpr int kVariantsPerDeal = 3;
 constexpr int kTricks = 7;
 
@@ -73,7 +58,7 @@ Deal SwapTwoCards(std::mt19937& random, const Deal& deal) {
 
 TEST(SolverTable, AnswersDoNotDependOnWhatTheTableLearntBefore) {
   std::mt19937 random(2026);
-  for (const Case& c : kCases) {
+  for (const ContractCase& c : kEveryContract) {
     // One contract for the whole case, so that the shared table keeps what
     // it learns from deal to deal.
     const Deal first = RandomDeal(random, c.table, c.kind, kTricks, true);
