@@ -1,8 +1,9 @@
-# What `cmake --install` puts where: the program in bin, its pictures (and
-# the other data made at build time) in share/fivehundred, and the desktop
-# entry, the AppStream metainfo, the icons and the manual page where a
-# Linux desktop looks for them. The installed program finds its data from
-# its own folder, so the install can be moved to any prefix.
+# What `cmake --install` puts where: the program in bin, its sound module in
+# lib/fivehundred, its pictures (and the other data made at build time) in
+# share/fivehundred, and the desktop entry, the AppStream metainfo, the icons
+# and the manual page where a Linux desktop looks for them. The installed
+# program finds its data and its module from its own folder, so the install
+# can be moved to any prefix.
 include(GNUInstallDirs)
 
 set(FH_APP_ID org.fivehundred.FiveHundred)
@@ -12,6 +13,14 @@ target_compile_definitions(fivehundred PRIVATE FH_RELATIVE_DATA_DIR="${FH_RELATI
                                                   FH_APP_ID="${FH_APP_ID}")
 
 install(TARGETS fivehundred RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The sound module goes to the program's own library folder, which the
+# program finds from its own folder.
+set(FH_SOUND_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/fivehundred)
+file(RELATIVE_PATH FH_RELATIVE_SOUND_MODULE_DIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${FH_SOUND_MODULE_INSTALL_DIR})
+set_property(SOURCE src/media/SoundModule.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  FH_RELATIVE_SOUND_MODULE_DIR="${FH_RELATIVE_SOUND_MODULE_DIR}")
+install(TARGETS fh_sound LIBRARY DESTINATION ${FH_SOUND_MODULE_INSTALL_DIR})
 
 # The folders of the program's data that the build makes in the build folder:
 # the painted pictures, the synthesized sounds and music, the taunt texts.

@@ -8,9 +8,10 @@
 // runs the two in turn and reports their ratio (the goal: at most 1.5).
 //
 // Every run gets a scratch home and XDG folders of its own and a scratch
-// copy of the program beside links to its built pictures, so nothing of the
-// user's or of the build folder is touched. The main menu is left on, as a
-// first start has it: the table is painted under it.
+// copy of the program and its sound module beside links to its built
+// pictures, so nothing of the user's or of the build folder is touched. The
+// main menu is left on, as a first start has it: the table is painted under
+// it.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -41,6 +42,9 @@ class Scratch {
     fs::create_directories(install);
     m_program = install / fs::path(FH_APP_BINARY).filename();
     fs::copy_file(FH_APP_BINARY, m_program);
+    // Its sound module beside it, as in the build folder (a run with
+    // "-nosound" never opens it).
+    fs::copy_file(FH_SOUND_MODULE, install / fs::path(FH_SOUND_MODULE).filename());
     for (const char* art : {"Images", "Cards", "Decks", "Faces", "Tables", "Sounds"}) {
       std::error_code ec;
       if (fs::is_directory(fs::path(FH_ART_FOLDER) / art, ec))

@@ -3,6 +3,7 @@
 // that was reached.
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "ai/AIEuchre.h"
 #include "ai/AIShared.h"
@@ -323,11 +324,15 @@ void App::AttachGameToWindow() {
 
 // The hidden window takes the size it will be shown at before it lays the
 // table out and chooses the scale of its pictures, so that both are done once.
+// Maximized, that is the screen's free area less the window's frame where
+// the window system has told it.
 void App::SizeWindowAsShown() {
   m_placement = RestoreWindowPlacement(*m_window, m_host->Settings(), m_placement);
   if (!m_window->isMaximized()) return;
   QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
-  if (screen) m_window->resize(screen->availableGeometry().size());
+  const QWindow* handle = m_window->windowHandle();
+  const QMargins frame = handle ? handle->frameMargins() : QMargins();
+  if (screen) m_window->resize(screen->availableGeometry().size().shrunkBy(frame));
 }
 
 void App::StepHumanPlayer() {

@@ -1,16 +1,17 @@
 #pragma once
-// The program's audio facility on SDL2_mixer: preloaded buffers that play at
-// once and several together (one mixing channel each), one-shot plays of a
-// file or of wave bytes held in memory, and one music piece at a time (MIDI
-// through the soundfont, or Ogg Vorbis).
+// The program's audio facility: preloaded buffers that play at once and
+// several together, one-shot plays of a file or of wave bytes held in memory,
+// and one music piece at a time (MIDI through the soundfont, or Ogg Vorbis).
 //
-// Nothing here blocks or shows anything: every call answers whether it
-// worked, and a facility that could not open simply plays nothing.
-#include <array>
+// The device behind it comes from the sound module, opened the first time
+// the facility opens: a program that never plays a sound never loads the
+// sound libraries. Nothing here blocks or shows anything: every call answers
+// whether it worked, and a facility that could not open (no module, no
+// device) simply plays nothing.
+#include <memory>
 #include <string>
 
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+#include "media/AudioDevice.h"
 
 namespace fh {
 
@@ -26,11 +27,10 @@ class MusicDevice {
 
 class AudioOutput : public MusicDevice {
  public:
-  // Buffers 0..17 belong to the sound slots, 18..20 to one-shot files.
-  static constexpr int kBuffers = 21;
-  static constexpr int kFirstOneShotBuffer = 18;
-  // Mixing channels for one-shot plays, after the buffers' channels.
-  static constexpr int kOneShotChannels = 8;
+  static constexpr int kBuffers = AudioDevice::kBuffers;
+  static constexpr int kFirstOneShotBuffer = AudioDevice::kFirstOneShotBuffer;
+  static constexpr int kOneShotChannels = AudioDevice::kOneShotChannels;
+  static constexpr int kNoPlay = AudioDevice::kNoPlay;
 
   AudioOutput() = default;
   ~AudioOutput() override;
@@ -40,7 +40,7 @@ class AudioOutput : public MusicDevice {
   // Opens the audio device (again after Close); false, with the reason,
   // when there is none. Asking again after a failure does not retry.
   bool Open();
-  bool IsOpen() const { return m_open; }
+  bool IsOpen() const;
   const std::string& FailureReason() const { return m_failure; }
   // Stops everything, frees every sound and closes the device.
   void Close();
@@ -57,7 +57,6 @@ class AudioOutput : public MusicDevice {
 
   // One-shot plays on a free channel of their own; the result is a handle
   // for IsOneShotPlaying, or kNoPlay when nothing plays.
-  static constexpr int kNoPlay = -1;
   int PlayFile(const std::string& file);
   int PlayBytes(const std::string& bytes);
   bool IsOneShotPlaying(int handle) const;
@@ -67,18 +66,13 @@ class AudioOutput : public MusicDevice {
   bool MusicPlaying() const override;
   void CloseMusic() override;
 
-  // The last error the mixer reported.
-  static std::string LastError();
+  // The last error the mixer reported (or why there is no mixer).
+  std::string LastError() const;
 
  private:
-  int PlayOneShot(Mix_Chunk* chunk);
-
-  bool m_open = false;
   bool m_tried = false;
   std::string m_failure;
-  std::array<Mix_Chunk*, kBuffers> m_buffers{};
-  std::array<Mix_Chunk*, kOneShotChannels> m_oneShots{};
-  Mix_Music* m_music = nullptr;
+  std::unique_ptr<AudioDevice> m_device;
 };
 
 // The General MIDI soundfont the music uses: the SDL_SOUNDFONTS variable when

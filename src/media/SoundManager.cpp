@@ -193,7 +193,7 @@ bool SoundManager::PrepareSlot(int i) {
   } else if (mode.m_flgUseMCIAsyncSounds && IsLongSoundSlot(i)) {
     if (!m_output.LoadBuffer(i, s.file)) {
       Report("Unable to open " + s.file + ", mixer error");
-      Report("Mixer error message: " + AudioOutput::LastError());
+      Report("Mixer error message: " + m_output.LastError());
       return fail();
     }
     s.method = SlotMethod::kDevice;
@@ -321,7 +321,7 @@ void SoundManager::PlayMciFile(const std::string& file) {
     Pause(kWaitStepSeconds);
   }
   Report("Unable to play " + file + " after 10 retries (audio device in use?)");
-  Report(AudioOutput::LastError() + " = ");
+  Report(m_output.LastError() + " = ");
 }
 
 void SoundManager::PlayMciBuffer(int slot) {
@@ -333,7 +333,7 @@ void SoundManager::PlayMciBuffer(int slot) {
     Pause(kWaitStepSeconds);
   }
   Report("Unable to play mciPlayBuffer" + std::to_string(slot) + " after 10 retries (audio device in use?)");
-  Report(AudioOutput::LastError() + " = ");
+  Report(m_output.LastError() + " = ");
 }
 
 void SoundManager::ChangeMode(const PlaybackMode& newMode) {

@@ -221,6 +221,10 @@ void frmView::DrawTable(bool force) {
   const QSize viewSize(m_layout.viewW, m_layout.viewH);
   if (viewSize.isEmpty()) return;
   if (m_tableBuf.size() == viewSize && !force) return;
+  // While the program starts, the table waits for its cloth: drawn before
+  // the cloth has loaded, it would stay bare green until its size changed.
+  // PaintForm draws it when it finds no view.
+  if (CurrentState() == GameState::Startup && m_skins && !m_skins->pictures.table.HasPicture()) return;
   auto log = [this](const char* line) {
     if (CurrentState() == GameState::StartupDone && m_skins && m_skins->links.writeStartupLog)
       m_skins->links.writeStartupLog(line);

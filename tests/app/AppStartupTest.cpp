@@ -18,6 +18,7 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "players/Player.h"
 #include "support/ScratchHome.h"
+#include "view/TableWindow.h"
 
 namespace fh {
 namespace {
@@ -175,6 +176,39 @@ TEST_F(AppStartup, ALaterStartIsNoNewInstallation) {
   EXPECT_FALSE(Logged("STEP 3.4: New install, nuking savegame and finding trackingID... "));
   EXPECT_EQ(again.host().Settings().GetSetting("Size", "Width"), "700");
   again.FinalShutdown();
+}
+
+TEST_F(AppStartup, TheTableShowsItsClothFromTheStart) {
+  const QColor bareTable(0, 90, 40);
+  // Maximized, as a first start has it, and in the window the last run left.
+  for (const bool maximized : {true, false}) {
+    SCOPED_TRACE(maximized ? "maximized" : "window");
+    NewInstallFolder();
+    {
+      App first(Config("-nosound"));
+      ASSERT_TRUE(first.Startup());
+      first.FinalShutdown();
+    }
+    QtSettingsStore settings(Config("").settingsFile);
+    for (auto [key, value] : {std::pair{"Left", "10"}, std::pair{"Top", "10"}, std::pair{"Width", "700"},
+                              std::pair{"Height", "600"}})
+      settings.SaveSetting("Size", key, value);
+    settings.SaveSetting("Size", "Maximized", maximized ? "True" : "False");
+    settings.Flush();
+    App app(Config("-nosound"));
+    ASSERT_TRUE(app.Startup());
+    frmView& window = *app.window();
+    ASSERT_TRUE(test::PumpUntil([&] { return window.isVisible() && !window.View().isNull(); }));
+    QCoreApplication::processEvents();
+    const QImage& table = window.TableBuffer();
+    ASSERT_EQ(table.size(), window.View().size());
+    int bare = 0, samples = 0;
+    for (int x = 0; x < table.width(); x += table.width() / 8)
+      for (int y = 0; y < table.height(); y += table.height() / 8, ++samples)
+        bare += QColor(table.pixel(x, y)) == bareTable;
+    EXPECT_LT(bare, samples);
+    app.FinalShutdown();
+  }
 }
 
 TEST_F(AppStartup, AReadmeWithoutItsMarkerMeansANewInstallation) {

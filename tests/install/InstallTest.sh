@@ -24,6 +24,9 @@ for file in bin/fivehundred share/fivehundred/Images/BrassFrame.gif share/fivehu
             share/man/man6/fivehundred.6; do
   [[ -e "$prefix/$file" ]] || fail "the install lacks $file"
 done
+# The sound module sits in the program's folder under the library folder
+# (lib, or the platform's folder under it on a multiarch prefix).
+[[ -n "$(find "$prefix" -path '*/fivehundred/fivehundred-sound.so')" ]] || fail "the install lacks the sound module"
 for size in 16 24 32 48 64 128 256 512; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   [[ -s "$icon" ]] || fail "no ${size}px icon"
@@ -56,4 +59,12 @@ env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/sha
     "$program" /test || fail "the installed program did not start"
 [[ "$(snapshot)" == "$before" ]] || fail "the program wrote inside its install: $(diff <(echo "$before") <(snapshot))"
 [[ -d "$home/.local/share/Tarvo500" ]] || fail "no per-user data folder"
+
+# Started up to its table, it plays the startup sound through its own sound
+# module (the startup log says which way the sound went).
+env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home" FH_EXIT_AT_FIRST_PAINT=1 \
+    "$program" || fail "the installed program did not start to its table"
+log="$home/.local/share/Tarvo500/StartupLog.txt"
+grep -q "using DX" "$log" || fail "the installed program did not open its sound module: $(cat "$log")"
 echo "install checked"

@@ -1,5 +1,6 @@
 // The event sounds on the mixer: what plays, what stays silent, and how every
 // failure leaves the game running without sound.
+#include "media/SoundModule.h"
 #include "media/SoundTestSupport.h"
 #include "media/TauntText.h"
 #include "platform/core/Files.h"
@@ -78,18 +79,28 @@ TEST_F(SoundManagerTest, NoSoundKeepsEverySlotOffForTheRun) {
 }
 
 TEST_F(SoundManagerTest, WithoutADeviceTheGameGoesOnSilentlyAndSaysSoOnce) {
+  const char* built = std::getenv(kSoundModuleVariable);
+  ASSERT_NE(built, nullptr);
+  const std::string builtModule = built;
+  const fs::path notAModule = program / "Sounds" / "Ding.wav";
   struct Case {
     const char* driver;
     const char* diskFile;
+    std::string module;
   };
-  // No such driver; a driver whose device cannot open.
-  for (const Case& c : {Case{"no-such-driver", nullptr}, Case{"disk", "/nonexistent-folder/out.raw"}}) {
-    SCOPED_TRACE(c.driver);
+  // No such driver; a driver whose device cannot open; no sound module; a
+  // file in the module's place that is no module.
+  for (const Case& c : {Case{"no-such-driver", nullptr, builtModule},
+                        Case{"disk", "/nonexistent-folder/out.raw", builtModule},
+                        Case{"dummy", nullptr, (program / "no-such-module.so").string()},
+                        Case{"dummy", nullptr, notAModule.string()}}) {
+    SCOPED_TRACE(std::string(c.driver) + " " + c.module);
     problems.clear();
     sounds = std::make_unique<SoundManager>(core);
     sounds->links.reportProblem = [this](const std::string& line) { problems.push_back(line); };
     ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
     ScopedEnv output("SDL_DISKAUDIOFILE", c.diskFile);
+    ScopedEnv module(kSoundModuleVariable, c.module.c_str());
     sounds->LoadWindow();
     EXPECT_TRUE(sounds->LoadSoundBuffers(false));
     EXPECT_EQ(sounds->m_strHint, kSoundsDisabledHint);
