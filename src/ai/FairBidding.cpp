@@ -3,7 +3,6 @@
 // away its least useful cards), and the call with the best expected score.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <limits>
 
 #include "ai/DealSampler.h"
@@ -22,9 +21,10 @@ namespace {
 // Each contract is solved on every deal: the bid looks at a part of the
 // deals a card does.
 constexpr int kBidSampleShare = 3;
-// With every card in view a maker plays better than at the table: a call
+// With every card in view a maker plays better than at the table, and the
+// best of many calls judged on a few deals looks better than it is: a call
 // must make this much more often than not before it is worth its points.
-constexpr double kCaution = 0.2;
+constexpr double kCaution = 0.4;
 // Contracts not worth solving for the hand: a trump suit of fewer cards, No
 // Trump with fewer Aces and jokers, Misere with more cards from the Queen up.
 constexpr int kFewestTrumpsToTry = 3;
@@ -45,12 +45,16 @@ bool SameContract(const Trial& trial, ContractKind kind, Suit trump, Seat maker)
   return IsMisere(trial.kind) == IsMisere(kind) && (IsMisere(kind) || trial.trump == trump) && trial.maker == maker;
 }
 
-// The share of the deals in which the contract is made.
-double MadeShare(const Trial& trial, const FairLegalCall& call) {
-  if (trial.makerTricks.empty()) return 0;
+int MadeCount(const Trial& trial, const FairLegalCall& call) {
   int made = 0;
   for (int tricks : trial.makerTricks) made += (IsMisere(call.kind) ? tricks == 0 : tricks >= call.tricks) ? 1 : 0;
-  return static_cast<double>(made) / static_cast<double>(trial.makerTricks.size());
+  return made;
+}
+
+// The chance the contract makes, judged from the deals: one made and one
+// failed deal more than were seen keep a few deals from sounding sure.
+double MadeChance(const Trial& trial, const FairLegalCall& call) {
+  return (MadeCount(trial, call) + 1.0) / (static_cast<double>(trial.makerTricks.size()) + 2.0);
 }
 
 // The contract the partner holds, as a call.
@@ -130,25 +134,25 @@ FairBidChoice FairPlayer::ChooseBid(const FairView& view) {
   }
   if (choice.deals == 0) return choice;
 
-  // Passing leaves the partner's contract standing, or nothing; a dealer
-  // who may not pass takes the best call whatever it is worth.
+  // Passing leaves the partner's contract standing (when it is worth
+  // anything), or nothing; a dealer who may not pass takes the best call
+  // whatever it is worth.
   const bool mayPass = std::any_of(view.legalCalls.begin(), view.legalCalls.end(),
                                    [](const FairLegalCall& call) { return call.bid == kBidPass; });
   double bestValue = mayPass ? 0 : -std::numeric_limits<double>::infinity();
   if (partners)
     for (const Trial& trial : trials)
       if (SameContract(trial, partnersContract.kind, partnersContract.trump, partners->seat))
-        bestValue = (2 * MadeShare(trial, partnersContract) - 1) * partners->bid;
+        bestValue = std::max(bestValue, (2 * MadeChance(trial, partnersContract) - 1) * partners->bid);
   for (const FairLegalCall& call : view.legalCalls) {
     if (call.bid == kBidPass) continue;
     for (const Trial& trial : trials) {
       if (!SameContract(trial, call.kind, call.trump, view.seat)) continue;
-      const double share = MadeShare(trial, call);
-      const double value = (2 * share - 1 - kCaution) * call.points;
+      const double value = (2 * MadeChance(trial, call) - 1 - kCaution) * call.points;
       if (value > bestValue) {
         bestValue = value;
         choice.bid = call.bid;
-        choice.successes = static_cast<int>(std::lround(share * choice.deals));
+        choice.successes = MadeCount(trial, call);
       }
     }
   }
