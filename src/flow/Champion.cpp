@@ -8,18 +8,29 @@
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/FairViewFill.h"
+#include "platform/core/Host.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/TextUtil.h"
 #include "rules/Trickcard.h"
 
 namespace fh {
 
 namespace {
 
+constexpr const char* kSettingsSection = "Champion";
+constexpr const char* kEffortKey = "Effort";
 // Mixed into every decision's seed.
 constexpr std::uint64_t kSeedBase = 0x9E3779B97F4A7C15ull;
 
 }  // namespace
 
-Champion::Champion(Core& core) : m_core(core) {}
+Champion::Champion(Core& core) : m_core(core) {
+  // More deals and search for a stronger (and slower) Champion: the
+  // settings store's [Champion] Effort, in percent of the defaults.
+  const std::string effort =
+      m_core.host.Settings().GetSetting(kSettingsSection, kEffortKey, std::to_string(kDefaultEffort));
+  SetEffort(static_cast<int>(ToLong(effort, kDefaultEffort)));
+}
 
 void Champion::SetSeat(Seat seat, bool plays) {
   if (SeatRoster::ValidSeat(seat)) m_seats[seat] = plays;
