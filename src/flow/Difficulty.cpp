@@ -131,9 +131,14 @@ bool setDifficulty(Core& core, int level, bool prompt) {
 
 void calcDifficulty(Core& core) {
   const Champion& champion = core.engine->TheChampion();
-  bool allChampions = true;
-  for (int seat : {kWest, kNorth, kEast})
-    if (!core.player->IsNotPlaying(seat) && !champion.PlaysSeat(seat)) allChampions = false;
+  // The Champion level: the Champion at every playing seat but South's.
+  bool allChampions = true, anyPlaying = false;
+  for (int seat : {kWest, kNorth, kEast}) {
+    if (core.player->IsNotPlaying(seat)) continue;
+    anyPlaying = true;
+    if (!champion.PlaysSeat(seat)) allChampions = false;
+  }
+  allChampions = allChampions && anyPlaying;
   core.table->m_iDifficulty =
       allChampions ? kLevelChampion : DifficultyLevel(*core.player, *core.bot, *core.scorecard);
 }
