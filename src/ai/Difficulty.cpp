@@ -32,8 +32,9 @@ int SeatPersonality(const clsPlayer& players, int seat) {
 }  // namespace
 
 std::string DifficultyName(int level) {
-  static constexpr std::array<const char*, 5> kNames{"Beginner", "Novice", "Apprentice", "Challenger", "Master"};
-  return level >= kLevelBeginner && level <= kLevelMaster ? kNames[static_cast<size_t>(level)] : "";
+  static constexpr std::array<const char*, 6> kNames{"Beginner",   "Novice", "Apprentice",
+                                                     "Challenger", "Master", "Champion"};
+  return level >= kLevelBeginner && level <= kLevelChampion ? kNames[static_cast<size_t>(level)] : "";
 }
 
 int HandicapSize(const clsScorecard& scorecard) {
@@ -64,7 +65,8 @@ LevelChoice ChooseLevel(int level, const clsPlayer& players, const clsScorecard&
       c.pers = {kNone, kRusty, kJingles, kFenna};
       c.coach = kJingles;
       break;
-    case 4:
+    case kLevelMaster:
+    case kLevelChampion:
       c.pers = {kNone, kJingles, kRusty, kFenna};
       c.coach = kRusty;
       c.handicap = h;

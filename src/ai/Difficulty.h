@@ -17,8 +17,11 @@ class clsScorecard;
 constexpr int kLevelRandom = -1;
 constexpr int kLevelBeginner = 0;
 constexpr int kLevelMaster = 4;
+// Above Master: the Master's trio played by the fair computer player.
+constexpr int kLevelChampion = 5;
 
-// "Beginner", "Novice", "Apprentice", "Challenger", "Master"; "" otherwise.
+// "Beginner", "Novice", "Apprentice", "Challenger", "Master", "Champion"; ""
+// otherwise.
 std::string DifficultyName(int level);
 
 // A fifth of the game-end score: the size of a level's handicap.
@@ -32,7 +35,7 @@ struct LevelChoice {
   int handicap = 0;
 };
 
-// The choice of a level; level -1 draws three different characters from the
+// The choice of a level (the Champion level seats as Master does); level -1 draws three different characters from the
 // deck's general generator and keeps `coach`, without a handicap.
 LevelChoice ChooseLevel(int level, const clsPlayer& players, const clsScorecard& scorecard, clsDeck& deck,
                         int coach);

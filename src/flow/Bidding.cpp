@@ -10,6 +10,7 @@
 #include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
+#include "flow/Champion.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -197,6 +198,15 @@ void clsEngine::WaitToRedeal(const std::string& prompt) {
   m_flgRedealHand = true;
 }
 
+int clsEngine::ComputerBid(int seat) {
+  if (TheChampion().Decides(seat)) {
+    std::string reason;
+    const int call = TheChampion().ChooseBid(seat, reason);
+    if (m_core.trickcard->IsBidValid(call)) return call;
+  }
+  return m_core.ai->ChooseBid(seat);
+}
+
 void clsEngine::BidHand(int seat) {
   clsTable& table = *m_core.table;
   clsTrickcard& tc = *m_core.trickcard;
@@ -253,7 +263,7 @@ void clsEngine::BidHand(int seat) {
   }
   // 4. The computer decides.
   const bool byComputer = !decided;
-  if (byComputer) call = m_core.ai->ChooseBid(seat);
+  if (byComputer) call = ComputerBid(seat);
   // 5.
   ShowBidGrid(false);
   table.SetStatusPrompt("");
@@ -265,7 +275,7 @@ void clsEngine::BidHand(int seat) {
     m_flgHintBidAsked = true;
     // South's seat decides with the coach's personality: when the computer
     // just bid for South, that was the coach's bid.
-    const int coach = byComputer && !m_flgReplayToRound ? call : m_core.ai->ChooseBid(0);
+    const int coach = byComputer && !m_flgReplayToRound ? call : ComputerBid(0);
     if (coach != kBidPass && m_iTutorialStep == 0) m_iHintBidToSave = coach;
   }
   // 7. Pace.

@@ -5,6 +5,7 @@
 #include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
+#include "flow/Champion.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -27,7 +28,7 @@ int clsEngine::ComputerPlay(int seat) {
   if (!m_flgReplayToRound)
     while (table.m_flgPaused && !HandInterrupted()) Pause(-1, 0.1);
   m_flgAutoplayMode = false;
-  const int slot = m_core.ai->ChoosePlay(seat);
+  const int slot = ComputerCardSlot(seat);
   // 8. A joker led in No Trump takes the suit of the seat's longest suit as
   // dealt, or the first suit not led yet when the suit must be a new one.
   if (m_core.playfield->NeedsJokerDeclaration(seat, m_core.hand->GetCard(seat, slot))) {
@@ -35,6 +36,15 @@ int clsEngine::ComputerPlay(int seat) {
     m_core.table->SetStatbarText("Joker suit was declared to be " + GetSuitName(suit));
   }
   return slot;
+}
+
+int clsEngine::ComputerCardSlot(int seat) {
+  if (TheChampion().Decides(seat)) {
+    std::string reason;
+    const int slot = TheChampion().ChoosePlay(seat, reason);
+    if (slot >= 0 && m_core.table->IsValidPlay(slot, seat, false)) return slot;
+  }
+  return m_core.ai->ChoosePlay(seat);
 }
 
 void clsEngine::UndoCardPlay(int& result) {

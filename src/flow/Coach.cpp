@@ -6,6 +6,7 @@
 #include "ai/AIShared.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
+#include "flow/Champion.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -26,15 +27,20 @@ void PlayHint(Core& core, bool act) {
   shared.m_flgHinting = true;
   shared.m_strHintText.clear();
   shared.m_strHintCards.clear();
-  const std::string coach = shared.GetName(table.m_iHelpStyle);
+  Champion& champion = engine.TheChampion();
+  // The Champion as the coach explains its advice by the deals it looked at.
+  const bool fair = champion.IsCoach();
+  const std::string coach = fair ? kChampionName : shared.GetName(table.m_iHelpStyle);
+  std::string reason;
   const double until = static_cast<double>(core.host.TickCount()) + kHintShowMilliseconds;
   const GameState state = engine.m_GameState;
   int choice = kSelectNone;
 
   if (state == GameState::NewHand) {
-    const int bid = core.ai->ChooseBid(0);
-    const std::string sentence = CoachBidSentence(coach, bid, core.ai->m_strBidStrategy, *core.trickcard,
-                                                  *core.scorecard, engine.m_flgDoneBidding);
+    const int bid = fair ? champion.ChooseBid(0, reason) : core.ai->ChooseBid(0);
+    const std::string strategy = !fair ? core.ai->m_strBidStrategy : reason.empty() ? "." : reason;
+    const std::string sentence =
+        CoachBidSentence(coach, bid, strategy, *core.trickcard, *core.scorecard, engine.m_flgDoneBidding);
     if (sentence.empty()) {
       shared.m_flgHinting = false;
       return;
@@ -45,14 +51,17 @@ void PlayHint(Core& core, bool act) {
     table.m_fltHelpTimer = until;
     choice = bid;
   } else if (state == GameState::NewPass) {
-    shared.m_strHintCards = core.ai->ChooseDiscard500();
-    shared.m_strHintText = CoachDiscardSentence(coach, shared.m_strHintText);
+    shared.m_strHintCards = fair ? champion.ChooseDiscards(reason) : core.ai->ChooseDiscard500();
+    shared.m_strHintText = CoachDiscardSentence(coach, fair ? reason : shared.m_strHintText);
     table.m_fltHelpTimer = until;
     choice = kSelectConfirm;
   } else if (state == GameState::NewTrick && hand.CountCards(0) > 0) {
-    const int slot = core.ai->ChoosePlay(0);
+    int slot = fair ? champion.ChoosePlay(0, reason) : kNone;
+    const bool fairCard = slot >= 0;
+    if (!fairCard) slot = core.ai->ChoosePlay(0);
     shared.m_strHintCards = GetCardText(hand.GetCard(0, slot));
-    shared.m_strHintText = CoachPlaySentence(coach, shared.m_strHintText, core.playfield->PlayedCards() == 0);
+    shared.m_strHintText =
+        CoachPlaySentence(coach, fairCard ? reason : shared.m_strHintText, core.playfield->PlayedCards() == 0);
     hand.ResetPassCards();
     hand.SetCardPopup(slot);
     table.m_fltHelpTimer = until;

@@ -7,6 +7,7 @@
 
 #include "ai/Bot.h"
 #include "cards/CardModel.h"
+#include "flow/Champion.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -47,8 +48,12 @@ std::string Question(const Core& core, int level, const std::string& names) {
     case 3:
       text += " for a challenging level of difficulty?  " + strategies + "Proceed to the Challenger level?";
       break;
-    default:
+    case kLevelMaster:
       text += " for the hardest difficulty? " + strategies + "Handicapped by " + h + " for extra challenge! ";
+      break;
+    default:
+      text += " played by the Champion, who reckons the unseen cards from what the table has shown? " + strategies +
+              "Handicapped by " + h + " for extra challenge! Proceed to the Champion level?";
       break;
   }
   if (core.player->GetNumPlaying() == 2) {
@@ -76,7 +81,7 @@ std::string NamesOfPlayingSeats(Core& core, const std::array<std::string, 4>& na
 }  // namespace
 
 bool setDifficulty(Core& core, int level, bool prompt) {
-  if (level < kLevelRandom || level > kLevelMaster) return false;
+  if (level < kLevelRandom || level > kLevelChampion) return false;
   clsPlayer& players = *core.player;
   clsBot& bot = *core.bot;
   clsTable& table = *core.table;
@@ -99,6 +104,10 @@ bool setDifficulty(Core& core, int level, bool prompt) {
   core.scorecard->m_iHandicapPoints = choice.handicap;
   table.m_iHelpStyle = choice.coach;
   setAIPlayers(core, newNames[kWest], newNames[kEast], newNames[kNorth]);
+  // The Champion level: the fair player takes the three seats and coaches.
+  Champion& champion = core.engine->TheChampion();
+  for (int seat : {kWest, kNorth, kEast}) champion.SetSeat(seat, level == kLevelChampion);
+  champion.SetCoach(level == kLevelChampion);
 
   // A prompt that names an old opponent names the new one.
   const std::string promptText = table.GetStatusPrompt();
@@ -121,7 +130,17 @@ bool setDifficulty(Core& core, int level, bool prompt) {
 }
 
 void calcDifficulty(Core& core) {
-  core.table->m_iDifficulty = DifficultyLevel(*core.player, *core.bot, *core.scorecard);
+  const Champion& champion = core.engine->TheChampion();
+  // The Champion level: the Champion at every playing seat but South's.
+  bool allChampions = true, anyPlaying = false;
+  for (int seat : {kWest, kNorth, kEast}) {
+    if (core.player->IsNotPlaying(seat)) continue;
+    anyPlaying = true;
+    if (!champion.PlaysSeat(seat)) allChampions = false;
+  }
+  allChampions = allChampions && anyPlaying;
+  core.table->m_iDifficulty =
+      allChampions ? kLevelChampion : DifficultyLevel(*core.player, *core.bot, *core.scorecard);
 }
 
 bool JustStarted(const Core& core) {
@@ -135,6 +154,8 @@ bool JustStarted(const Core& core) {
 
 void SetAIPlayer(Core& core, int seat, const std::string& name) {
   clsPlayer& players = *core.player;
+  // A new player in the seat plays in its own way.
+  core.engine->TheChampion().SetSeat(seat, false);
   if (players.GetStyle(seat) != kStyleTakenOver) {
     players.SetPosition(seat, name);
   } else {

@@ -8,6 +8,7 @@
 // the flow. After every call to a lower routine the flow looks at the flags
 // and unwinds or restarts.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/Host.h"
@@ -15,6 +16,8 @@
 #include "cards/Vocabulary.h"
 
 namespace fh {
+
+class Champion;
 
 class Core;
 
@@ -34,6 +37,7 @@ enum EngineKey {
 class clsEngine : public PlayPhase {
  public:
   explicit clsEngine(Core& core);
+  ~clsEngine();
 
   bool m_flgNewGame = false;
   bool m_flgFirstGame = true;
@@ -153,8 +157,12 @@ class clsEngine : public PlayPhase {
   // Where the last game ended (for tools and tests); kNone while none ended.
   int LastWinner() const { return m_iLastWinner; }
 
+  // The fair computer player at the seats given to it, and as the coach.
+  Champion& TheChampion();
+
  private:
   Core& m_core;
+  std::unique_ptr<Champion> m_champion;
   int m_iLastWinner = kNone;
   // Per hand: concession offers enabled, and an offer already made.
   bool m_flgConcedeThisHand = false;
@@ -184,6 +192,11 @@ class clsEngine : public PlayPhase {
   // South's turn; false when the computer is to choose instead.
   bool HumanTurn(int selected, int& slot, int& result);
   int ComputerPlay(int seat);
+  // The computer's decisions for a seat: the Champion's where it decides
+  // (and its choice is legal), else the computer player's.
+  int ComputerBid(int seat);
+  std::string ComputerDiscards(int maker);
+  int ComputerCardSlot(int seat);
   void UndoCardPlay(int& result);
   // The cards played go back to their hands (once every round is played,
   // the hands as dealt).

@@ -6,6 +6,7 @@
 #include "ai/AIEuchre.h"
 #include "cards/CardModel.h"
 #include "cards/Hand.h"
+#include "flow/Champion.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -166,12 +167,21 @@ void clsEngine::PassCards(int seat) {
     // 2.
     if (kitty >= 1) {
       while (table.m_flgPaused && !HandInterrupted()) Pause(-1, 0.1);
-      discards = m_flgReplayToRound ? hand.GetCardsPassedBufferString(seat) : m_core.ai->ChooseDiscard500();
+      discards = m_flgReplayToRound ? hand.GetCardsPassedBufferString(seat) : ComputerDiscards(seat);
     }
   }
   // 5.
   hand.SetCardsPassedBufferString(seat, discards);
   if (!InPlayout()) table.SetStatbarText("");
+}
+
+std::string clsEngine::ComputerDiscards(int maker) {
+  if (TheChampion().Decides(maker)) {
+    std::string reason;
+    const std::string discards = TheChampion().ChooseDiscards(reason);
+    if (CardList(discards).size() == static_cast<size_t>(m_core.hand->GetKittySize())) return discards;
+  }
+  return m_core.ai->ChooseDiscard500();
 }
 
 void clsEngine::ApplyKittyExchange() {

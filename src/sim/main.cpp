@@ -19,6 +19,7 @@
 #include "cards/CardModel.h"
 #include "cards/Deck.h"
 #include "cards/Vocabulary.h"
+#include "flow/Champion.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
 #include "flow/Table.h"
@@ -51,7 +52,13 @@ struct Options {
   std::string resume;        // a saved game to play on first
   bool analyse = false;      // double-dummy figures in the log and the summary
   bool duplicate = false;    // each game once per seating on the same deals
+  int championEffort = Champion::kDefaultEffort;  // the Champion's deals and search, percent of the default
 };
+
+// The entrant number of the Champion in --players, beside the personalities
+// 0..7; it sits in the character of Rusty.
+constexpr int kChampionEntrant = 100;
+constexpr int kChampionCharacter = 6;
 
 // A one-line complaint about an option, and the exit status for it.
 int BadOption(const std::string& option, const std::string& why) {
@@ -62,7 +69,7 @@ int BadOption(const std::string& option, const std::string& why) {
 void Usage() {
   std::cout << "usage: " << kProgram
             << " [--resume FILE] [--games N] [--seed S] [--variation V] [--options STRING] [--players S,W,N,E]"
-               " [--log FILE] [--analyse] [--duplicate]\n"
+               " [--log FILE] [--analyse] [--duplicate] [--champion-effort P]\n"
                "  --resume FILE      play the saved game in FILE on to its end first; --games then\n"
                "                     counts the games after it (default none). The saved game keeps\n"
                "                     the rules it was saved with: --variation and --options are\n"
@@ -73,7 +80,10 @@ void Usage() {
                "  --variation V      200, 205, 210, 215 or Australian, American, Canadian, Cutthroat\n"
                "  --options STRING   game and scoring options applied after the variation,\n"
                "                     for example \"BM:1,Ink:Y,Redeal:IF,RB:H,DJ:L,8S:Y\"\n"
-               "  --players S,W,N,E  personality names or numbers 0..7 for the four seats\n"
+               "  --players S,W,N,E  personality names or numbers 0..7 for the four seats, or Champion:\n"
+               "                     the fair player, which sees only its own seat's cards\n"
+               "  --champion-effort P  the Champion's deals and search per decision, in percent of the\n"
+               "                     default (100)\n"
                "  --log FILE         one JSON line per dealt hand\n"
                "  --analyse          solve every played hand with all cards in view: the log gives the\n"
                "                     maker's tricks after the exchange (dd_tricks) and, per play, the\n"
@@ -119,7 +129,7 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
       continue;
     }
     if (option != "--games" && option != "--seed" && option != "--variation" && option != "--options" &&
-        option != "--players" && option != "--log" && option != "--resume")
+        option != "--players" && option != "--log" && option != "--resume" && option != "--champion-effort")
       return BadOption(option, "unknown option");
     if (i + 1 >= argc) return BadOption(option, "needs a value");
     const std::string value = argv[++i];
@@ -146,6 +156,9 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
       for (int seat = 0; seat < 4; ++seat) options.players[seat] = Trim(names[seat]);
     } else if (option == "--resume") {
       options.resume = value;
+    } else if (option == "--champion-effort") {
+      if (!IsNumber(value) || ToLong(value) < 1) return BadOption(option, "not a positive number: " + value);
+      options.championEffort = static_cast<int>(ToLong(value));
     } else {
       options.log = value;
     }
@@ -153,8 +166,10 @@ int ParseOptions(int argc, char** argv, Options& options, bool& seedGiven) {
   return -1;
 }
 
-// The personality number of a name or number, or -1.
+// The personality number of a name or number, kChampionEntrant for the
+// Champion, or -1.
 int PersonalityFrom(clsBot& bot, const std::string& text) {
+  if (EqualsNoCase(text, kChampionName)) return kChampionEntrant;
   if (IsNumber(text)) {
     const long n = ToLong(text);
     return n >= 0 && n < clsBot::kPersonalities ? static_cast<int>(n) : -1;
@@ -315,10 +330,20 @@ int main(int argc, char** argv) {
   core.scorecard->SetVariation(options.variation, false);
   core.opts->SetOptsString(options.optionString);
   // South is a computer seat too: it decides with the coach's personality.
-  const auto seatPlayers = [&core](const std::array<int, kSeatCount>& seating) {
+  Champion& champion = core.engine->TheChampion();
+  champion.SetEffort(options.championEffort);
+  const auto character = [](int entrant) { return entrant == kChampionEntrant ? kChampionCharacter : entrant; };
+  const auto seatPlayers = [&core, &champion, &character](const std::array<int, kSeatCount>& seating) {
     core.player->SetPosition(0, "Simulator");
-    core.table->m_iHelpStyle = seating[0];
-    for (int seat = 1; seat <= 3; ++seat) core.player->SetPosition(seat, core.bot->GetName(seating[seat]));
+    core.table->m_iHelpStyle = character(seating[0]);
+    champion.SetCoach(seating[0] == kChampionEntrant);
+    for (int seat = 1; seat <= 3; ++seat) {
+      core.player->SetPosition(seat, core.bot->GetName(character(seating[seat])));
+      champion.SetSeat(seat, seating[seat] == kChampionEntrant);
+    }
+  };
+  const auto entrantName = [&core](int entrant) {
+    return entrant == kChampionEntrant ? std::string(kChampionName) : core.bot->GetName(entrant);
   };
   seatPlayers(pers);
   core.deck->SeedRandom(options.seed, host.TickCount());
@@ -332,8 +357,8 @@ int main(int argc, char** argv) {
               resumable.game ? resumable.variation.c_str()
                              : core.scorecard->GetVariationString(options.variation).c_str(),
               static_cast<long>(options.seed),
-              core.bot->GetName(pers[0]).c_str(), core.bot->GetName(pers[1]).c_str(),
-              core.bot->GetName(pers[2]).c_str(), core.bot->GetName(pers[3]).c_str());
+              entrantName(pers[0]).c_str(), entrantName(pers[1]).c_str(), entrantName(pers[2]).c_str(),
+              entrantName(pers[3]).c_str());
   if (!options.optionString.empty()) std::printf("options: %s\n", options.optionString.c_str());
   std::fflush(stdout);
 
@@ -344,7 +369,7 @@ int main(int argc, char** argv) {
   std::vector<Seat> playing;
   std::array<std::string, kSeatCount> names;
   for (Seat seat = kSouth; seat < kSeatCount; ++seat) {
-    names[seat] = core.bot->GetName(pers[seat]);
+    names[seat] = entrantName(pers[seat]);
     if (!core.player->IsNotPlaying(seat)) playing.push_back(seat);
   }
   sim::DuplicateTally duplicate(core.scorecard->m_flgIsTeams, playing, names);
@@ -416,7 +441,7 @@ int main(int argc, char** argv) {
   if (options.duplicate) duplicate.Print(stdout);
   if (options.analyse) {
     std::array<std::string, kSeatCount> personalities;
-    for (int seat = 0; seat < kSeatCount; ++seat) personalities[seat] = core.bot->GetName(pers[seat]);
+    for (int seat = 0; seat < kSeatCount; ++seat) personalities[seat] = entrantName(pers[seat]);
     PrintMistakes(mistakes, personalities);
   }
   return 0;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "ai/AIFixture.h"
+#include "flow/Champion.h"
 #include "flow/Coach.h"
 #include "platform/core/Host.h"
 
 namespace fh::test {
 namespace {
+
+// The Champion thinks little in the tests, to keep them quick.
+constexpr int kQuickEffort = 10;
 
 class Coach : public AIFixture {
  protected:
@@ -116,6 +120,19 @@ TEST_F(Coach, SuggestsAPlay) {
     // The card pops up in South's hand.
     EXPECT_EQ(hand().GetCardPopup(), hand().Card2Index(0, suggested));
   }
+}
+
+TEST_F(Coach, TheChampionExplainsByTheDeals) {
+  core.engine->m_GameState = GameState::NewTrick;
+  Contract(0, 140);
+  core.engine->TheChampion().SetEffort(kQuickEffort);
+  core.engine->TheChampion().SetCoach(true);
+  PlayHint(core, false);
+  EXPECT_EQ(Hint().rfind("Champion suggests you lead the ", 0), 0u) << Hint();
+  EXPECT_NE(Hint().find(" deals it makes the contract."), std::string::npos) << Hint();
+  const int suggested = CardFromText(shared().m_strHintCards);
+  ASSERT_NE(suggested, kNoCard);
+  EXPECT_EQ(hand().GetCardPopup(), hand().Card2Index(0, suggested));
 }
 
 TEST_F(Coach, ActingOnTheAdviceMakesSouthsChoice) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/Bot.h"
+#include "flow/Champion.h"
 #include "flow/Difficulty.h"
 #include "cards/Deck.h"
 #include "flow/Engine.h"
@@ -82,6 +83,29 @@ TEST_F(Difficulty, EachLevelSeatsItsTrio) {
     // The seated characters play with their own personalities.
     EXPECT_EQ(fresh.bot->GetName(fresh.player->GetStyle(1)), fresh.player->GetName(1));
   }
+}
+
+TEST_F(Difficulty, TheChampionLevelSeatsTheFairPlayerAtTheMastersSeats) {
+  EXPECT_EQ(DifficultyName(kLevelChampion), "Champion");
+  ASSERT_TRUE(setDifficulty(core, kLevelChampion, false));
+  EXPECT_EQ(Seated(), "Jingles,Rusty,Fenna");
+  EXPECT_EQ(table().m_iDifficulty, kLevelChampion);
+  const Champion& champion = engine().TheChampion();
+  for (int seat : {kWest, kNorth, kEast}) EXPECT_TRUE(champion.PlaysSeat(seat)) << seat;
+  EXPECT_FALSE(champion.PlaysSeat(kSouth));
+  EXPECT_TRUE(champion.IsCoach());
+
+  // A new player in one seat plays in its own way, and the level follows.
+  SetAIPlayer(core, kWest, "Mavis");
+  calcDifficulty(core);
+  EXPECT_FALSE(champion.PlaysSeat(kWest));
+  EXPECT_NE(table().m_iDifficulty, kLevelChampion);
+
+  // Any other level leaves the Champion out.
+  ASSERT_TRUE(setDifficulty(core, kLevelMaster, false));
+  EXPECT_EQ(table().m_iDifficulty, kLevelMaster);
+  for (int seat : {kWest, kNorth, kEast}) EXPECT_FALSE(champion.PlaysSeat(seat)) << seat;
+  EXPECT_FALSE(champion.IsCoach());
 }
 
 TEST_F(Difficulty, HandicapFollowsTheGameEndScore) {

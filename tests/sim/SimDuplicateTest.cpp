@@ -69,6 +69,21 @@ TEST(SimDuplicate, PartnershipsSwapOnTheSameDeals) {
   EXPECT_NEAR(entrants[0].winEdge, -entrants[1].winEdge, 0.0011);
 }
 
+TEST(SimDuplicate, TheChampionPairPlaysBothOrders) {
+  // One short game with the Champion thinking little, to keep the test quick.
+  const SimRun run = RunSimTool({"--duplicate", "--games", "1", "--options", "Hands:1", "--champion-effort", "10",
+                                 "--players", "Champion,Jingles,Champion,Rusty"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("players: S Champion, W Jingles, N Champion, E Rusty"), std::string::npos) << run.out;
+  const auto games = DealsByGame(Slurp(run.log));
+  ASSERT_EQ(games.size(), 2u) << "the game played twice";
+  ExpectSameDeals(games, 2);
+  EXPECT_NE(run.out.find("Champion & Champion"), std::string::npos) << run.out;
+  const std::vector<Entrant> entrants = EntrantsOf(run.out);
+  ASSERT_EQ(entrants.size(), 2u) << run.out;
+  EXPECT_NEAR(entrants[0].edge, -entrants[1].edge, 0.011);
+}
+
 TEST(SimDuplicate, ThreePlayersEachSitAtEverySeat) {
   const SimRun run = RunSimTool({"--duplicate", "--games", "2", "--variation", "Cutthroat", "--options", "Hands:3"});
   ASSERT_EQ(run.status, 0) << run.err;
