@@ -16,6 +16,7 @@ class clsScorecard;
 
 constexpr int kLevelRandom = -1;
 constexpr int kLevelBeginner = 0;
+constexpr int kLevelApprentice = 2;
 constexpr int kLevelMaster = 4;
 // Above Master: the Master's trio played by the fair computer player.
 constexpr int kLevelChampion = 5;

@@ -38,7 +38,7 @@ std::string SettingsMenu(const Core& core) {
   const std::string difficulty =
       TutorialRunning(core)
           ? ""
-          : "Difficulty{D|Beginner|0|Novice|1|Apprentice|2|Challenger|3|Master|4|Random|-1|1}";
+          : "Difficulty{D|Beginner|0|Novice|1|Apprentice|2|Challenger|3|Master|4|Champion|5|Random|-1|1}";
   return Menu("Settings Menu", {difficulty, std::string(kSeparator) + "Player Preferences...", "Change Players...",
                                 "Game Rules...", std::string(kSeparator) + "Art Settings...", "Sound Settings...",
                                 "Reset to Defaults"});

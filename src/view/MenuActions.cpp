@@ -82,7 +82,8 @@ struct NamedLevel {
 };
 constexpr NamedLevel kNamedLevels[] = {{"Beginner", kLevelBeginner},     {"Novice", kLevelBeginner + 1},
                                        {"Apprentice", kLevelBeginner + 2}, {"Challenger", kLevelBeginner + 3},
-                                       {"Master", kLevelMaster},         {"Random", kLevelRandom},
+                                       {"Master", kLevelMaster},         {"Champion", kLevelChampion},
+                                       {"Random", kLevelRandom},
                                        {"Random Players", kLevelRandom}};
 
 }  // namespace

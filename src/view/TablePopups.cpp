@@ -201,8 +201,8 @@ void TableControls::AddDifficultyMenu(QMenu& menu) {
   // Not while the tutorial runs: it seats its own players.
   QMenu* levels = AddSubmenu(menu, "Difficult&y", m_view.CommandsEnabled() && m_core.engine->m_iTutorialStep == 0);
   static constexpr const char* kLevelCaptions[] = {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger",
-                                                   "&4 Master"};
-  for (int level = kLevelBeginner; level <= kLevelMaster; ++level)
+                                                   "&4 Master", "&5 Champion"};
+  for (int level = kLevelBeginner; level <= kLevelChampion; ++level)
     AddCommand(*levels, kLevelCaptions[level], [this, level] { m_commands->Level(level); });
   levels->addSeparator();
   AddCommand(*levels, "&Random players", &TableCommands::RandomPlayers);

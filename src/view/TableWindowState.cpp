@@ -1,5 +1,6 @@
 // The table window's status bar, caption, command groups and deferred-action
 // timer.
+#include "ai/Difficulty.h"
 #include "cards/Hand.h"
 #include "flow/Core.h"
 #include "flow/Engine.h"
@@ -33,9 +34,9 @@ std::string frmView::CaptionText() const {
   if (engine && engine->m_flgShuttingDown) return "Shutting down Five Hundred";
   std::string caption = std::string(kProgramTitle) + " v" + FH_VERSION + " [";
   if (engine && engine->m_iTutorialStep > 0) return caption + "Tutorial]";
-  static const char* const kLevels[] = {"Beginner ", "Novice ", "Apprentice ", "Challenger ", "Master "};
-  const int level = m_core && m_core->table ? m_core->table->m_iDifficulty : 2;
-  caption += level >= 0 && level <= 4 ? kLevels[level] : "Grandmaster ";
+  const int level = m_core && m_core->table ? m_core->table->m_iDifficulty : kLevelApprentice;
+  const std::string levelName = DifficultyName(level);
+  caption += levelName.empty() ? "Grandmaster " : levelName + " ";
   caption += "playing ";
   const std::string preset = presetName ? presetName() : "";
   return caption + (preset.empty() ? " Custom]" : preset + "]");

@@ -130,14 +130,15 @@ TEST_F(OptionsDialogTest, ClickingTheDifficultyCyclesThroughTheLevels) {
   std::vector<std::string> shown;
   WhenShown([&](frmOptsDlg& window) {
     shown.push_back(Label(window, 0));
-    ClickItem(window, 0);
-    shown.push_back(Label(window, 0));
-    ClickItem(window, 0);
-    shown.push_back(Label(window, 0));
+    for (int click = 0; click < 3; ++click) {
+      ClickItem(window, 0);
+      shown.push_back(Label(window, 0));
+    }
     QTest::mouseClick(&window.OkButton(), Qt::LeftButton);
   });
   Menus().ShowOptsDialog(SettingsMenu(core));
-  EXPECT_EQ(shown, (std::vector<std::string>{"Difficulty: Master", "Difficulty: Random", "Difficulty: Beginner"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Difficulty: Master", "Difficulty: Champion", "Difficulty: Random",
+                                             "Difficulty: Beginner"}));
   EXPECT_EQ(core.table->m_iDifficulty, 0);
 }
 

@@ -255,7 +255,8 @@ TEST_F(PopupTest, ThePopupsHoldTheirItemsInOrder) {
        {"&Auto hint", "-", "&Replay hand", "Re&bid hand", "Re&deal hand", "Assi&gn cards...", "-", "&Partner's cards",
         "&All cards"}},
       {"difficulty", [this] { Click(TableCentre(), Qt::RightButton); }, {"Difficult&y", ""},
-       {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger", "&4 Master", "-", "&Random players"}},
+       {"&0 Beginner", "&1 Novice", "&2 Apprentice", "&3 Challenger", "&4 Master", "&5 Champion", "-",
+        "&Random players"}},
       {"view", [this] { Click(TableCentre(), Qt::RightButton); }, {"&View", ""},
        {"&Prompt", "&Indicator", "S&corepad", "&Trickcard", "&Faces", "A&vatar", "Status bar", "-", "&Animations",
         "Shado&ws", "Dim i&nvalid cards", "Di&m player faces", "&Scale graphics", "Dec&k cut selection", "-",
@@ -418,6 +419,8 @@ const ItemCase kMainPopupItems[] = {
     {"AllCards", {"Pr&actice", "&All cards"}, [](Core& core, frmView&) { return core.hand->m_flgViewCards; }},
     {"Master", {"Difficult&y", "&4 Master"},
      [](Core& core, frmView&) { return core.table->m_iDifficulty == kLevelMaster && core.engine->m_flgRebidHand; }},
+    {"Champion", {"Difficult&y", "&5 Champion"},
+     [](Core& core, frmView&) { return core.table->m_iDifficulty == kLevelChampion && core.engine->m_flgRebidHand; }},
     {"RandomPlayers", {"Difficult&y", "&Random players"},
      [](Core& core, frmView&) {
        const std::set<std::string> names{core.player->GetName(kWest), core.player->GetName(kNorth),

@@ -35,6 +35,7 @@ TEST_F(WindowState, CaptionNamesTheLevelAndThePreset) {
   const Case cases[] = {{0, "Australian", "[Beginner playing Australian]"},
                         {3, "", "[Challenger playing  Custom]"},
                         {4, "American", "[Master playing American]"},
+                        {5, "Canadian", "[Champion playing Canadian]"},
                         {7, "British", "[Grandmaster playing British]"}};
   for (const Case& c : cases) {
     core.table->m_iDifficulty = c.level;
